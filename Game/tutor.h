@@ -1,0 +1,8 @@
+// Tutorial overlay shown the first time level 0 is played.
+#pragma once
+
+#include "rendercontext.h"
+
+void tutor_init(int w, int h);
+bool tutor_draw(float dt, const rendercontext_t& rc, bool gamepadActive);
+int tutor_stage();
