@@ -27,6 +27,7 @@ test: build
 bench: build
 	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./$(BUILD)/bin/jjbench || true
 	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy sh Bench/startup.sh $(BUILD) || true
+	sh Bench/assets.sh $(BUILD) || true
 
 # The world and physics tests again under AddressSanitizer (leaks included).
 check-memory: setup

@@ -23,3 +23,5 @@ int tty_lastConsoleVertexCount();
 int tty_lastFpsVertexCount();
 int tty_lastStringVertexCount();
 const float* tty_lastStringVertices();
+const float* tty_lastConsoleVertices();
+const float* tty_lastFpsVertices();

@@ -25,5 +25,8 @@ void hud_drawPause(const rendercontext_t& rc);
 float hud_leverValue(int i);
 const char* hud_leverTag(int i);
 bool hud_leverEnabled(int i);
+bool hud_leverUseGrip(int i);
 float hud_steerValue();
 float hud_accelValue();
+// The cyclic stick as drawn (x right, y up).
+vec3_t hud_cyclicValue();

@@ -44,3 +44,5 @@ void wld_setObjectOfInterest(VehicleObj* v);
 DynamicWorldObj* wld_object(int i);
 // First object with this exact name, or null.
 DynamicWorldObj* wld_find(const char* name);
+// Physics sub-steps taken since start-up (for tests and benchmarks).
+long wld_substepCount();
