@@ -39,8 +39,8 @@ bool shdw_createFramebuffer(bool supportsDepthTexture) {
 
     if (supportsDepthTexture) {
         depthbuffermem = (unsigned char*)calloc(1, DEPTH_BYTES);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, SHDW_SIZE, SHDW_SIZE, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, depthbuffermem);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, SHDW_SIZE, SHDW_SIZE, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     depthbuffermem);
         glBindTexture(GL_TEXTURE_2D, 0);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shdw_texture, 0);
     } else {

@@ -15,6 +15,7 @@ namespace {
 const int FNT_FIRST = 48;
 const int FNT_COUNT = 48;
 
+// clang-format off
 const int fntdelimeters[49] = {
     0, 8, 10, 18, 28, 34, 46, 54, 58, 72, 80, 88, 88, 92, 92, 96, 106, 106, 114, 126, 136, 148, 160, 170, 180, 190,
     200, 208, 218, 222, 230, 236, 252, 260, 270, 278, 286, 292, 298, 302, 310, 322, 328, 334, 340, 342, 348, 352,
@@ -116,6 +117,7 @@ const float fntdata[708] = {
     // `_`
     -2, -2, 2, -2,
 };
+// clang-format on
 
 char lines[TTY_LINES][TTY_COLS];
 float outputCompletion = 0;

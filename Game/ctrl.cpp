@@ -514,7 +514,9 @@ void ctrl_openSettings() {
 void ctrl_destroy() {
     view_enabled[VIEW_SCREEN] = false;
     view_enabled[VIEW_SETTINGS] = false;
-    menu_pausedLevelNr = menu_levelNr;
+    // A running level is paused behind the menu; without a world there is nothing to resume.
+    if (wld_created)
+        menu_pausedLevelNr = menu_levelNr;
     quad_exit();
     txdb_clear();
     printf("Unloaded %d geometry VBOs\n", geomdb_unload_vbos());

@@ -67,7 +67,8 @@ const char* const attachmentPictures[MENU_NUM_ATTACHMENTS] = {"attach0", "attach
                                                               "attach4"};
 const char* textureNames[] = {
     "menuprev", "menunext", "menuplay", "menurestart", "menusettings", "stamp", "gamepadbuttoncircle",
-    "gamepadbuttoncross", "attach0", "attach1", "attach2", "attach3", "attach4", "attachsel", "level00", "level01",
+    "gamepadbuttoncross", "attach0", "attach1", "attach2", "attach3", "attach4", "attachsel", "menusandbox",
+    "level00", "level01",
     "level02", "level03", "level04", "level05", "level06", "level07", "level08", "level09", "level10", "level11",
     "level12", "level13", "level14", "level15",
 };
@@ -270,8 +271,9 @@ void menu_draw(const rendercontext_t& rc) {
     }
     if (menu_levelNr != SANDBOX)
         return;
+    picture("menusandbox", rc, 0.0f, 0.0f, 1.0f, 1.0f);
     // Five toy cards, one per touch column; square on screen (the area is 2:1).
-    const float hw = 0.17f, hh = 0.34f, cy = -0.05f;
+    const float hw = 0.18f, hh = 0.36f, cy = -0.08f;
     for (int i = 0; i < MENU_NUM_ATTACHMENTS; ++i) {
         const float cx = -0.8f + 0.4f * (float)i;
         if (view_gamepadActive && i == attachmentSelected) {
@@ -296,8 +298,11 @@ void menu_drawButtons(const rendercontext_t& rc) {
     numButtonQuads = 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    if (settingsShown())
+    if (settingsShown()) {
+        // Any option closes the settings; the back arrow says so.
+        button("menuprev", rc, -0.8f);
         return;
+    }
     const bool level = isLevel(menu_levelNr);
     const bool paused = level && menu_pausedLevelNr == menu_levelNr;
     if (level)

@@ -91,10 +91,13 @@ int main(int, char**) {
                 exit(0);
             if (r == SDLIN_SCREENSHOT)
                 screenshot = true;
-            if (r == SDLIN_RESIZED) {
+            int nw, nh;
+            hostgl_size(nw, nh);
+            if (r == SDLIN_RESIZED && (nw != w || nh != h)) {
                 // A new surface size: the GL resources are made again for it.
                 ctrl_destroy();
-                hostgl_size(w, h);
+                w = nw;
+                h = nh;
                 ctrl_create(w, h, shadows);
                 loadPointer();
             }

@@ -232,6 +232,7 @@ int runner_main(int argc, char** argv) {
     nfy_obs_add("endGame", onEndGame);
 
     if (levelGiven) {
+        menu_levelNr = level; // as if chosen in the menu: pausing shows this level
         char msg[128];
         if (level == -1)
             snprintf(msg, sizeof(msg), "start nr=-1 name=sandbox attachment=2");
@@ -243,7 +244,9 @@ int runner_main(int argc, char** argv) {
     Touches touches;
     std::vector<double> sim, draw;
     size_t next = 0;
+    // The pointer is drawn once the script has used the mouse (pointer 0).
     float mx = (float)w / 2, my = (float)h / 2;
+    bool pointerShown = false;
     bool quit = false;
     for (frameNr = 0; frameNr < frames && !quit; ++frameNr) {
         for (; next < events.size() && events[next].frame <= frameNr; ++next) {
@@ -288,6 +291,7 @@ int runner_main(int argc, char** argv) {
                 if (ev.id == 0) {
                     mx = ev.x;
                     my = ev.y;
+                    pointerShown = true;
                 }
                 break;
             }
@@ -307,7 +311,7 @@ int runner_main(int argc, char** argv) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
         ctrl_drawFrame();
-        if (render)
+        if (render && pointerShown)
             ctrl_drawPointer(mx, my);
         sim.push_back(ctrl_lastSimSeconds() * 1000.0);
         draw.push_back(ctrl_lastDrawSeconds() * 1000.0);

@@ -2,6 +2,6 @@
 #include "modelbuilder.h"
 
 JJ_MODEL(ballbearing) {
-    b.color(0xC9CED4);
+    b.color(0xAEB5BD);
     b.sphere(0.112, 12, 8);
 }

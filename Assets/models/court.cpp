@@ -10,9 +10,9 @@ namespace {
 
 using skillskit::Floor;
 
-const RGB WOOD = RGB::hex(0xDDA15E), PAINT = RGB::hex(0xC65A3A), LINE = RGB::hex(0xF7F5EE),
-          APRON = RGB::hex(0x3A6EA5), SPOT = RGB::hex(0xF5B800), ORANGE = RGB::hex(0xE8591A),
-          STEEL = RGB::hex(0x8A8F96), BOARD = RGB::hex(0xF4F4F0), RED = RGB::hex(0xD7261E);
+const RGB WOOD = RGB::hex(0xDDA15E), PAINT = RGB::hex(0xC65A3A), LINE = RGB::hex(0xF7F5EE), APRON = RGB::hex(0x3A6EA5),
+          SPOT = RGB::hex(0xF5B800), ORANGE = RGB::hex(0xE8591A), STEEL = RGB::hex(0x8A8F96),
+          BOARD = RGB::hex(0xF4F4F0), RED = RGB::hex(0xD7261E);
 
 // Ring and tee numbers the level relies on.
 const double RING_X = 2.35, RING_Z = 1.40, RING_R = 0.18, TUBE = 0.02;

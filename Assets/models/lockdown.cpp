@@ -1,10 +1,13 @@
 // The hangar of lockdown. A sunken hangar floor (z -0.7) where the truck and a
 // parked aeroplane stand, a ramp up to the gate deck (z 0) and the gate in the
 // front wall at x = 3: an opening 1.43 wide between the jambs with its sill at
-// z 0, where the seal door's leaf stands. The seal pins stand in two socket
-// blocks on the sill whose floors are at z 0.03, so the pins rest where they
-// start; their inner sides are chamfered so a wheel that strays rolls up
-// rather than hitting an edge. Outside, the apron at z 0 runs well past x = 5.
+// z 0, where the seal door's leaf stands. The seal pins stand in socket
+// blocks on the sill whose floors are at z 0.03 (so the pins rest where they
+// start) and pin the door; keeper lugs on the jambs over its lower bar ends
+// keep it from being lifted out or tipped outwards, so with the pins pulled it
+// can be tipped into the hangar and carried aside. The socket blocks' inner sides are chamfered so a
+// wheel that strays rolls up rather than hitting an edge. Outside, the apron
+// at z 0 runs well past x = 5.
 // Walls are low and the roof is an open frame, so the camera sees in.
 #include "breakinkit.h"
 
@@ -22,7 +25,10 @@ const RGB CONC = RGB::hex(0xB4B6B8), CONC2 = RGB::hex(0xA6A9AD), DECKC = RGB::he
 
 const double FLOOR = -0.7, DECK = 0.0, WALL_TOP = 0.9;
 const double RAMP_X0 = -4.0, RAMP_X1 = -0.2, RAMP_W = 1.9;
-const double FRONT_X0 = 2.8, FRONT_X1 = 3.2, GATE_HALF = 0.715, JAMB_OUT = 1.15;
+const double FRONT_X0 = 2.8, FRONT_X1 = 3.2, GATE_HALF = 0.715, JAMB_STEP = 0.95, JAMB_OUT = 1.25;
+// The pins stand on the socket floors; above STEP_Z the jambs step back so the
+// grapple's open prongs have room round the pins' heads.
+const double PIN_FOOT = 0.03, STEP_Z = 0.35;
 const double HALL_X0 = -9.5, HALL_Y = 5.0, WALL_T = 0.3;
 
 double rampZ(double x) { return FLOOR + (x - RAMP_X0) / (RAMP_X1 - RAMP_X0) * (DECK - FLOOR); }
@@ -59,9 +65,14 @@ void hangarFloor(ModelBuilder& b) {
     p.push_back(Paint{-9.2, 1.06, -4.6, 1.14, YELLOW});
     p.push_back(Paint{-9.2, -1.14, -4.6, -1.06, YELLOW});
     outline(p, -9.3, 1.4, -5.0, 4.8, 0.08, YELLOW);
-    // hazard stripes at the foot of the ramp
-    stripes(p, true, -RAMP_W, RAMP_W, -4.5, RAMP_X0, 10, YELLOW, BLACK);
-    flatFloor(b, HALL_X0, -HALL_Y, RAMP_X1, HALL_Y, FLOOR, 1.6, p, tiles(CONC, CONC2, 1.6));
+    flatFloor(b, HALL_X0, -HALL_Y, -4.5, HALL_Y, FLOOR, 1.6, p, tiles(CONC, CONC2, 1.6));
+    // hazard stripes at the foot of the ramp, and the floor beside it
+    std::vector<Paint> h;
+    stripes(h, true, -RAMP_W, RAMP_W, -4.5, RAMP_X0, 10, YELLOW, BLACK);
+    flatFloor(b, -4.5, -RAMP_W, RAMP_X0, RAMP_W, FLOOR, 1.6, h, tiles(CONC, CONC2, 1.6));
+    for (int s = -1; s <= 1; s += 2)
+        flatFloor(b, -4.5, s > 0 ? RAMP_W : -HALL_Y, RAMP_X1, s > 0 ? HALL_Y : -RAMP_W, FLOOR, 1.6, {},
+                  tiles(CONC, CONC2, 1.6));
 }
 
 void rampAndDeck(ModelBuilder& b) {
@@ -121,14 +132,15 @@ void rampAndDeck(ModelBuilder& b) {
     }
 }
 
-// One socket block (side s = +1 or -1) around the pin at (3, 0.6 s): a hole
-// 0.12 square whose floor is at 0.03, walls up to 0.09 (clear of the door's
-// lower bar at 0.1), the side towards the middle chamfered down to the sill.
+// One socket (side s = +1 or -1) for the pin at (3, 0.6 s): a hole 0.12
+// square whose floor holds the pin's foot where it starts (0.03), walls up to
+// 0.09 (clear of the door's lower bar at 0.1), the side towards the middle
+// chamfered down to the sill.
 void socketBlock(ModelBuilder& b, int s) {
     auto Y = [s](double yy) { return s * yy; };
     auto lo = [&](double a, double c) { return std::min(Y(a), Y(c)); };
     auto hi = [&](double a, double c) { return std::max(Y(a), Y(c)); };
-    const double top = 0.09, floorZ = 0.03;
+    const double top = 0.09;
     b.color(STEEL);
     // chamfer 0.45 -> 0.52 (rising outwards), then flat to the hole
     {
@@ -145,7 +157,12 @@ void socketBlock(ModelBuilder& b, int s) {
     block(b, 3.06, lo(0.54, GATE_HALF), 0, 3.12, hi(0.54, GATE_HALF), top);
     block(b, 2.94, lo(0.66, GATE_HALF), 0, 3.06, hi(0.66, GATE_HALF), top);
     b.color(STEELDK);
-    block(b, 2.94, lo(0.54, 0.66), 0, 3.06, hi(0.54, 0.66), floorZ, NZ1);
+    block(b, 2.94, lo(0.54, 0.66), 0, 3.06, hi(0.54, 0.66), PIN_FOOT, NZ1);
+    // the keeper: a lug on the jamb over the inner half of the door's lower
+    // bar end. It keeps the door from being lifted out or tipped outwards;
+    // once the pins are pulled the door can only be tipped into the hangar.
+    b.color(YELLOW);
+    block(b, 2.895, lo(0.66, GATE_HALF), 0.21, 2.95, hi(0.66, GATE_HALF), 0.28, ALL);
 }
 
 void gate(ModelBuilder& b) {
@@ -156,12 +173,15 @@ void gate(ModelBuilder& b) {
     socketBlock(b, 1);
     socketBlock(b, -1);
     // jambs and the striped lintel above the opening (high enough for the truck)
+    // above the keepers the jambs step back, clear of the pins' heads and the prongs round them
     for (int s = -1; s <= 1; s += 2) {
         const double ya = s > 0 ? GATE_HALF : -JAMB_OUT, yb = s > 0 ? JAMB_OUT : -GATE_HALF;
+        const double ua = s > 0 ? JAMB_STEP : -JAMB_OUT, ub = s > 0 ? JAMB_OUT : -JAMB_STEP;
         b.color(YELLOW);
         block(b, 2.75, ya, DECK, 3.25, yb, 0.3, NX0 | NX1 | NY0 | NY1);
         b.color(STEEL);
-        block(b, 2.75, ya, 0.3, 3.25, yb, 2.1, NX0 | NX1 | NY0 | NY1);
+        block(b, 2.75, ya, 0.3, 3.25, yb, STEP_Z, NX0 | NX1 | NY0 | NY1 | NZ1);
+        block(b, 2.75, ua, STEP_Z, 3.25, ub, 2.1, NX0 | NX1 | NY0 | NY1);
     }
     const int n = 8;
     for (int k = 0; k < n; ++k) {
@@ -201,16 +221,19 @@ void walls(ModelBuilder& b) {
 // Steel columns on the walls and an open roof frame: eaves, trusses, ridge.
 void frame(ModelBuilder& b) {
     const double top = 3.4, ridge = 4.5, yc = HALL_Y + WALL_T / 2, xcol[6] = {-9.65, -7.1, -4.6, -2.1, 0.4, 3.0};
+    // columns stand above the walls, out of reach: no need to cut their faces
+    const int M = NOBOTTOM;
+    const double big = 50;
     b.color(STEEL);
     for (double x : xcol)
         for (int s = -1; s <= 1; s += 2)
-            block(b, x - 0.12, s * yc - 0.12, WALL_TOP + 0.08, x + 0.12, s * yc + 0.12, top);
+            block(b, x - 0.12, s * yc - 0.12, WALL_TOP + 0.08, x + 0.12, s * yc + 0.12, top, M, big);
     for (double y : {-2.5, 2.5})
-        block(b, HALL_X0 - 0.27, y - 0.12, WALL_TOP + 0.08, HALL_X0 - 0.03, y + 0.12, top);
+        block(b, HALL_X0 - 0.27, y - 0.12, WALL_TOP + 0.08, HALL_X0 - 0.03, y + 0.12, top, M, big);
     for (double y : {-2.9, 2.9})
-        block(b, 2.88, y - 0.12, WALL_TOP + 0.08, 3.12, y + 0.12, top);
+        block(b, 2.88, y - 0.12, WALL_TOP + 0.08, 3.12, y + 0.12, top, M, big);
     for (int s = -1; s <= 1; s += 2)
-        block(b, 2.88, s * 0.93 - 0.12, 2.5, 3.12, s * 0.93 + 0.12, top);
+        block(b, 2.88, s * 0.93 - 0.12, 2.5, 3.12, s * 0.93 + 0.12, top, M, big);
     b.color(STEELDK);
     for (int s = -1; s <= 1; s += 2)
         bar(b, V3(HALL_X0 - 0.3, s * yc, top + 0.12), V3(FRONT_X1, s * yc, top + 0.12), 0.24);

@@ -63,7 +63,7 @@ void shop(ModelBuilder& b, double x0, double x1, double h, const RGB& wall, cons
     b.boxFaces(w, depth, h, cx, yF - depth / 2, h / 2, 63 & ~16);
     b.color(trim);
     b.box(w + 0.04, depth + 0.04, 0.1, cx, yF - depth / 2, h + 0.05); // cornice
-    b.box(w, 0.04, 0.08, cx, yF + 0.02, 1.2);                        // band above the shop front
+    b.box(w, 0.04, 0.08, cx, yF + 0.02, 1.2);                         // band above the shop front
     // shop window and door
     b.color(glass);
     b.box(w * 0.45, 0.03, 0.6, cx - w * 0.18, yF + 0.015, 0.55);
@@ -153,8 +153,8 @@ JJ_MODEL(parkinglot) {
     parkingSign(b, 0.75, -2.6);
     for (double x : {-5.0, 0.0, 5.0})
         lamp(b, x, 2.75);
-    for (auto t : {std::make_pair(-6.5, 1.0), std::make_pair(-3.2, 0.85), std::make_pair(2.1, 1.05),
-                   std::make_pair(6.4, 0.9)})
+    for (auto t :
+         {std::make_pair(-6.5, 1.0), std::make_pair(-3.2, 0.85), std::make_pair(2.1, 1.05), std::make_pair(6.4, 0.9)})
         skillskit::tree(b, t.first, 3.9, SIDEWALK, t.second);
 
     // hedge along the back of the grass and at both ends of the north side

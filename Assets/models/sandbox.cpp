@@ -1,6 +1,7 @@
-// The sandbox yard: tarmac with a painted start box, a concrete pad, a sand
-// patch and grass, kerbs, a ramp (11 degrees) up onto a platform, and a
-// barrier round it all. This model is also the yard's collision mesh.
+// The sandbox yard: tarmac with a painted start box, lane dashes and a drop
+// zone, a concrete pad, a sand patch and grass, kerbs, a ramp (11 degrees)
+// up onto a platform, and a barrier round it all. This model is also the
+// yard's collision mesh.
 #include <algorithm>
 
 #include "modelbuilder.h"
@@ -13,27 +14,34 @@ struct Area {
     unsigned int colour;
 };
 
-const double kYard = 12.0, kBarrier = 0.4, kBarrierH = 0.4;
+const double kYard = 12.0, kBarrier = 0.5, kBarrierH = 0.4;
 // Platform and ramp (the ramp climbs along +x onto the platform).
 const double kRampX0 = 5, kRampX1 = 8, kPlatX1 = 11, kPlatY0 = -5, kPlatY1 = -1, kPlatH = 0.6;
 
-const unsigned int GRASS = 0x5FA04A, TARMAC = 0x4A4D52, CONCRETE = 0xB8B8B0, SAND = 0xD9C07A,
+const unsigned int GRASS = 0x5FA04A, TARMAC = 0x54575C, BLUE = 0x3C78C8, CONCRETE = 0xB8B8B0, SAND = 0xD9C07A,
                    YELLOW = 0xF5B800, WHITE = 0xEDEDE6;
 
 // Later areas paint over earlier ones.
 const Area kAreas[] = {
     {-kYard, -kYard, kYard, kYard, GRASS},
-    {-9, -7, 11.6, 7, TARMAC},
+    {-9, -7, 11.5, 7, TARMAC},
     {-9, -7, -4, -2, CONCRETE},
     {2, 2, 8, 6.5, SAND},
     // start box round the truck
-    {-1.2, -0.9, 1.2, -0.75, YELLOW},
-    {-1.2, 0.75, 1.2, 0.9, YELLOW},
-    {-1.2, -0.75, -1.05, 0.75, YELLOW},
+    {-1.25, -0.85, 1.25, -0.7, YELLOW},
+    {-1.25, 0.7, 1.25, 0.85, YELLOW},
+    {-1.25, -0.7, -1.1, 0.7, YELLOW},
+    // a blue drop zone with a white border, for stacking things on
+    {-0.25, 3.25, 2.25, 5.75, WHITE},
+    {0, 3.5, 2, 5.5, BLUE},
+    // dashes from the start box towards the gate
+    {1.75, -0.075, 2.25, 0.075, WHITE},
+    {2.75, -0.075, 3.25, 0.075, WHITE},
+    {3.75, -0.075, 4.25, 0.075, WHITE},
     // bay lines on the concrete pad
-    {-7.6, -7, -7.45, -3.5, WHITE},
-    {-6.1, -7, -5.95, -3.5, WHITE},
-    {-4.6, -7, -4.45, -3.5, WHITE},
+    {-7.8, -7, -7.65, -3.5, WHITE},
+    {-6.3, -7, -6.15, -3.5, WHITE},
+    {-4.8, -7, -4.65, -3.5, WHITE},
 };
 
 unsigned int areaColour(double x, double y) {
@@ -54,8 +62,11 @@ bool underStructure(double x, double y) {
 
 std::vector<double> breaks(double lo, double hi, bool alongX) {
     std::vector<double> v;
-    // 1 m cells near the start, 2 m further out
-    for (double p = lo; p <= hi + 1e-9; p += (std::fabs(p) < 4 ? 1.0 : 2.0))
+    // 1 m cells between half metres: the painted lines keep clear of these
+    // cuts, so no cell becomes a long sliver
+    v.push_back(lo);
+    v.push_back(hi);
+    for (double p = std::floor(lo) + 0.5; p < hi; p += 1.0)
         v.push_back(p);
     for (const Area& a : kAreas) {
         v.push_back(alongX ? a.x0 : a.y0);
@@ -147,15 +158,16 @@ JJ_MODEL(sandbox) {
             }
         }
     }
-    // kerbs between the tarmac and the grass, with a gap to drive through
+    // kerbs between the tarmac and the grass, with a gap to drive through;
+    // short cells keep their low sides from becoming slivers
     auto kerb = [&](double x, double y, double z) {
         (void)z;
         return (((int)std::floor((x + y + 100) / 1.0)) & 1) ? 0xD8D8D0u : 0xC23B2Eu;
     };
-    block(b, -9, 7, -1, 7.2, 0.05, 1.0, kerb);
-    block(b, 1, 7, 9, 7.2, 0.05, 1.0, kerb);
-    block(b, -9.2, -7, -9, -2, 0.05, 1.0, kerb);
-    block(b, -9.2, 2, -9, 7.2, 0.05, 1.0, kerb);
+    block(b, -9, 7, -1, 7.2, 0.05, 0.5, kerb);
+    block(b, 1, 7, 9, 7.2, 0.05, 0.5, kerb);
+    block(b, -9.2, -7, -9, -2, 0.05, 0.5, kerb);
+    block(b, -9.2, 2, -9, 7.2, 0.05, 0.5, kerb);
     // barrier round the yard: red and white segments
     auto barrier = [&](double x, double y, double z) {
         (void)z;

@@ -120,8 +120,10 @@ class Floor {
         const double ri = r - w / 2, ro = r + w / 2;
         for (int i = 0; i < n; ++i) {
             const double t0 = a0 + (a1 - a0) * i / n, t1 = a0 + (a1 - a0) * (i + 1) / n;
-            paint({V2(cx + ri * std::cos(t0), cy + ri * std::sin(t0)), V2(cx + ro * std::cos(t0), cy + ro * std::sin(t0)),
-                   V2(cx + ro * std::cos(t1), cy + ro * std::sin(t1)), V2(cx + ri * std::cos(t1), cy + ri * std::sin(t1))},
+            paint({V2(cx + ri * std::cos(t0), cy + ri * std::sin(t0)),
+                   V2(cx + ro * std::cos(t0), cy + ro * std::sin(t0)),
+                   V2(cx + ro * std::cos(t1), cy + ro * std::sin(t1)),
+                   V2(cx + ri * std::cos(t1), cy + ri * std::sin(t1))},
                   c);
         }
     }
@@ -130,7 +132,8 @@ class Floor {
     void paintDisc(double cx, double cy, double r, double a0, double a1, int n, const RGB& c) {
         for (int i = 0; i < n; ++i) {
             const double t0 = a0 + (a1 - a0) * i / n, t1 = a0 + (a1 - a0) * (i + 1) / n;
-            paint({V2(cx, cy), V2(cx + r * std::cos(t0), cy + r * std::sin(t0)), V2(cx + r * std::cos(t1), cy + r * std::sin(t1))},
+            paint({V2(cx, cy), V2(cx + r * std::cos(t0), cy + r * std::sin(t0)),
+                   V2(cx + r * std::cos(t1), cy + r * std::sin(t1))},
                   c);
         }
     }
@@ -149,7 +152,8 @@ class Floor {
         const double bucket = 0.5;
         std::map<Key, std::vector<int>> grid;
         for (size_t i = 0; i < all.size(); ++i)
-            grid[Key((long long)std::floor(all[i].x / bucket), (long long)std::floor(all[i].y / bucket))].push_back((int)i);
+            grid[Key((long long)std::floor(all[i].x / bucket), (long long)std::floor(all[i].y / bucket))].push_back(
+                (int)i);
         for (const Cell& cell : cells) {
             std::vector<V2> poly;
             bool inserted = false;
@@ -178,8 +182,9 @@ class Floor {
                                 on.push_back(std::make_pair(t, q));
                         }
                     }
-                std::sort(on.begin(), on.end(),
-                          [](const std::pair<double, V2>& u, const std::pair<double, V2>& v) { return u.first < v.first; });
+                std::sort(on.begin(), on.end(), [](const std::pair<double, V2>& u, const std::pair<double, V2>& v) {
+                    return u.first < v.first;
+                });
                 for (auto& o : on) {
                     poly.push_back(o.second);
                     inserted = true;
@@ -188,7 +193,8 @@ class Floor {
             b.color(cell.c);
             if (!inserted && poly.size() <= 4) {
                 for (size_t i = 1; i + 1 < poly.size(); ++i)
-                    b.tri(V3(poly[0].x, poly[0].y, z), V3(poly[i].x, poly[i].y, z), V3(poly[i + 1].x, poly[i + 1].y, z));
+                    b.tri(V3(poly[0].x, poly[0].y, z), V3(poly[i].x, poly[i].y, z),
+                          V3(poly[i + 1].x, poly[i + 1].y, z));
                 continue;
             }
             double cx = 0, cy = 0;
@@ -255,7 +261,7 @@ inline void car(ModelBuilder& b, double x, double y, double heading, const RGB& 
     b.translate(x, y, 0);
     b.rotateZ(heading);
     b.color(paint);
-    b.box(1.5, 0.72, 0.26, 0, 0, 0.26);   // body
+    b.box(1.5, 0.72, 0.26, 0, 0, 0.26);     // body
     b.box(0.8, 0.64, 0.06, -0.12, 0, 0.42); // cabin sill
     b.color(glass);
     b.box(0.76, 0.6, 0.16, -0.12, 0, 0.53); // windows

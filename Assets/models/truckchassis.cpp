@@ -42,9 +42,16 @@ JJ_MODEL(truckchassis) {
         b.pop();
     }
 
-    // crane deck: steel plate behind the cab
+    // crane deck: steel plate behind the cab, with anti-slip strips
     b.color(steel);
     b.box(0.76, 0.66, 0.01, -0.2, 0, 0.305);
+    b.color(dark);
+    for (int k = 0; k < 4; ++k)
+        b.box(0.04, 0.6, 0.004, -0.52 + 0.1 * k, 0, 0.311);
+    // black rub strips along the sides between the arches
+    b.color(black);
+    b.box(0.4, 0.008, 0.03, 0, 0.354, 0.0);
+    b.box(0.4, 0.008, 0.03, 0, -0.354, 0.0);
     // cab roof edge and windows (front and both sides)
     b.color(yellow);
     b.box(0.38, 0.7, 0.02, 0.41, 0, 0.31);

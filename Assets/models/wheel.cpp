@@ -5,9 +5,7 @@ JJ_MODEL(wheel) {
     const int seg = 16;
     // tyre: tread and rounded shoulders, open in the middle for the rim
     b.color(0x2E2F33);
-    b.lathe({{0.118, -0.062}, {0.15, -0.075}, {0.185, -0.075}, {0.2, -0.058}, {0.2, 0.058}, {0.185, 0.075},
-             {0.15, 0.075}, {0.118, 0.062}},
-            seg);
+    b.lathe({{0.118, -0.064}, {0.18, -0.075}, {0.2, -0.055}, {0.2, 0.055}, {0.18, 0.075}, {0.118, 0.064}}, seg);
     // rim disc filling the tyre, faces slightly recessed
     b.color(0xF5B800);
     b.cylinder(0.118, 0.124, seg);

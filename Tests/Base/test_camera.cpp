@@ -58,8 +58,7 @@ TEST_F(CameraTest, ProjectionIsIdentityUntilSetThenShiftedPerspective) {
     nfy_msg("cameraControl aspectRatio=2.0");
     camera_getProjTransform(p);
     const float f = 1.9626104f;
-    const float expected[16] = {f / 2, 0, 0,    0, 0, f, 0, 0, 0, -0.25f, 150.1f / -149.9f, -1,
-                                0,     0, 30.0f / -149.9f, 0};
+    const float expected[16] = {f / 2, 0, 0, 0, 0, f, 0, 0, 0, -0.25f, 150.1f / -149.9f, -1, 0, 0, 30.0f / -149.9f, 0};
     for (int i = 0; i < 16; ++i)
         EXPECT_NEAR(p.data[i], expected[i], 1e-5) << i;
 

@@ -20,7 +20,7 @@ geomdesc_t makeTri(int nume) {
 }
 
 // The filler records that take the geometry database's 64 places.
-const float nothing[9] = {};
+const float nothing[27] = {};
 geomdesc_t fillers[GEOMDB_MAX_SZ];
 
 const float SENTINEL = 7.0f;

@@ -23,9 +23,12 @@ struct ProgramCase {
 };
 
 const ProgramCase programs[] = {
-    {"Hud", &vsh_Hud, &fsh_Hud, false, true},          {"Main", &vsh_Main, &fsh_Main, true, false},
-    {"MainNS", &vsh_MainNS, &fsh_MainNS, true, false}, {"Shadow", &vsh_Shadow, &fsh_Shadow, false, false},
-    {"ShadowNDT", &vsh_ShadowNDT, &fsh_ShadowNDT, false, false}, {"Edge", &vsh_Edge, &fsh_Edge, false, false},
+    {"Hud", &vsh_Hud, &fsh_Hud, false, true},
+    {"Main", &vsh_Main, &fsh_Main, true, false},
+    {"MainNS", &vsh_MainNS, &fsh_MainNS, true, false},
+    {"Shadow", &vsh_Shadow, &fsh_Shadow, false, false},
+    {"ShadowNDT", &vsh_ShadowNDT, &fsh_ShadowNDT, false, false},
+    {"Edge", &vsh_Edge, &fsh_Edge, false, false},
 };
 
 size_t count(const std::string& s, const std::string& what) {

@@ -1,6 +1,7 @@
 // Whole pictures: a crate yard drawn like a game frame, and every texture of
-// the three texture libraries on one sheet. Both are written as PNG files in
-// /tmp for a person to look at; the tests check what can be counted.
+// the three texture libraries on one sheet. The tests check what can be
+// counted; with JJ_PICTURES_DIR set they also write render_scene.png and
+// texture_sheet.png there for a person to look at.
 #include <GLES2/gl2.h>
 #include <dirent.h>
 #include <dlfcn.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,14 @@
 namespace {
 
 struct PictureTest : GLTest {};
+
+void writePicture(const char* name, int w, int h) {
+    const char* dir = getenv("JJ_PICTURES_DIR");
+    if (!dir)
+        return;
+    const std::string path = std::string(dir) + "/" + name;
+    EXPECT_TRUE(screendump_png(path.c_str(), w, h)) << path;
+}
 
 std::vector<unsigned char> grab(int w, int h) {
     std::vector<unsigned char> px((size_t)w * h * 4);
@@ -73,7 +83,7 @@ TEST_F(PictureTest, CrateYardHasShadowsEdgesAndHaze) {
     testing::internal::GetCapturedStdout();
     scene.draw(target.fb);
     const std::vector<unsigned char> shadowed = grab(W, H);
-    EXPECT_TRUE(screendump_png("/tmp/render_scene.png", W, H));
+    writePicture("render_scene.png", W, H);
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
     scene.teardown();
     target.release();
@@ -181,11 +191,11 @@ TEST_F(PictureTest, TextureSheetOfAllThreeLibraries) {
         std::string label = im.name;
         for (char& ch : label)
             ch = (char)toupper((unsigned char)ch);
-        tty_draw_string(label.c_str(), rc, vec3_t(cx, 1 - (r + 1) * cellH + 0.01f, 0),
-                        vec3_t(0.011f, 0.028f, 0), "center");
+        tty_draw_string(label.c_str(), rc, vec3_t(cx, 1 - (r + 1) * cellH + 0.01f, 0), vec3_t(0.011f, 0.028f, 0),
+                        "center");
     }
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
-    EXPECT_TRUE(screendump_png("/tmp/texture_sheet.png", W, H));
+    writePicture("texture_sheet.png", W, H);
 
     glDisable(GL_BLEND);
     quad_exit();

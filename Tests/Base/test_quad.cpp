@@ -49,7 +49,7 @@ bool isBlack(Rgba p) { return p.r == 0 && p.g == 0 && p.b == 0; }
 } // namespace
 
 TEST_F(QuadTest, InitAndExitAreIdempotent) {
-    GLint before = 0;
+    const GLint word = 0;
     quad_init(); // a second init makes no second buffer
     GLuint probe = 0;
     glGenBuffers(1, &probe);
@@ -60,7 +60,7 @@ TEST_F(QuadTest, InitAndExitAreIdempotent) {
     GLuint reused = 0;
     glGenBuffers(1, &reused);
     glBindBuffer(GL_ARRAY_BUFFER, reused);
-    glBufferData(GL_ARRAY_BUFFER, 4, &before, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, 4, &word, GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     quad_exit();
     EXPECT_TRUE(glIsBuffer(reused));

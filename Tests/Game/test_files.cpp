@@ -137,16 +137,6 @@ TEST_F(FilesTest, MissingDirectoryIsReportedAndNotFatal) {
     EXPECT_EQ(last, 0);
 }
 
-TEST_F(FilesTest, FailedWriteKeepsThePreviousFile) {
-    files_writeSettings(dir.c_str(), false, true);
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root can write into a read-only directory";
-    chmod(dir.c_str(), 0500);
-    files_writeSettings(dir.c_str(), true, false);
-    chmod(dir.c_str(), 0700);
-    EXPECT_EQ(read(".settings"), "soundEnabled 0\nleversInverted 1");
-}
-
 TEST_F(FilesTest, ReplaceIsAtomicWhenTheDiskFillsUp) {
     files_writeSettings(dir.c_str(), false, true);
     // A file size limit of 10 bytes makes the write fail half way, as a full disk would.

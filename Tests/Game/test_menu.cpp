@@ -146,7 +146,8 @@ TEST_F(MenuTest, ButtonsFollowTheSelection) {
          {"menuprev", "menunext", "menurestart", "menuplay", "menusettings", "gamepadbuttoncircle",
           "gamepadbuttoncross"}},
         {7, -1, true, false, {"menuprev", "menunext", "menuplay", "menusettings", "gamepadbuttoncross"}},
-        {4, 4, false, true, {}},
+        {4, 4, false, true, {"menuprev"}},
+        {-1, -1, true, true, {"menuprev"}},
     };
     for (const Case& c : cases) {
         menu_levelNr = c.level;
@@ -328,11 +329,12 @@ TEST_F(MenuTest, PictureAreaShowsTheLevelOrTheToys) {
     menu_levelNr = 15;
     EXPECT_EQ(pictures(), V{"level15"});
     menu_levelNr = -1;
-    EXPECT_EQ(pictures(), (V{"attach0", "attach1", "attach2", "attach3", "attach4"}));
+    EXPECT_EQ(pictures(), (V{"menusandbox", "attach0", "attach1", "attach2", "attach3", "attach4"}));
     // The pad's choice is framed and marked with the play button.
     view_gamepadActive = true;
     nfy_msg("prevAttachment");
-    EXPECT_EQ(pictures(), (V{"attach0", "attachsel", "attach1", "gamepadbuttoncross", "attach2", "attach3", "attach4"}));
+    EXPECT_EQ(pictures(),
+              (V{"menusandbox", "attach0", "attachsel", "attach1", "gamepadbuttoncross", "attach2", "attach3", "attach4"}));
 }
 
 TEST_F(MenuTest, DescriptionComesBackAfterOtherTextUsedTheConsole) {

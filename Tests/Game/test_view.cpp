@@ -11,6 +11,7 @@
 
 #include "nfy.h"
 #include "view.h"
+#include "wld.h"
 
 namespace {
 std::vector<std::string> posted;
@@ -259,7 +260,7 @@ TEST_F(ViewTest, SpaceAdvancesTheTutorialOnlyWhileItShows) {
     view_setKeyStatus("enter", true);
     view_setKeyStatus("enter", false);
     view_enabled[VIEW_SCREEN] = false;
-    EXPECT_EQ(take(), (std::vector<std::string>{"nextTutorialStage"}));
+    EXPECT_EQ(with("nextTutorialStage"), (std::vector<std::string>{"nextTutorialStage"}));
 }
 
 struct PadCase {
@@ -327,21 +328,30 @@ TEST_F(ViewTest, PadShoulderButtonTurnsSticksIntoCameraRates) {
 }
 
 TEST_F(ViewTest, PadButtonsOnTheMenuAndInTheTutorial) {
-    view_enabled[VIEW_MENUBUTTONS] = true;
     for (const char* b : {"BUT-X", "BUT-Y", "DPAD-L", "DPAD-R", "BUT-L1", "BUT-R1"}) {
+        // Other modules in this process may react (play starts a level): keep the menu up.
+        view_enabled[VIEW_MENUBUTTONS] = true;
+        view_enabled[VIEW_SCREEN] = false;
         view_setControllerButtonValue(b, true);
         view_setControllerButtonValue(b, false);
     }
+    if (wld_created)
+        wld_destroy();
     EXPECT_FALSE(view_cameraMode);
-    EXPECT_EQ(take(), (std::vector<std::string>{"menuOption index=2", "menuOption index=1", "menuOption index=0",
-                                                "menuOption index=4", "prevAttachment", "nextAttachment"}));
+    std::vector<std::string> menu = with("menuOption");
+    for (const std::string& m : posted)
+        if (m.find("Attachment") != std::string::npos)
+            menu.push_back(m);
+    posted.clear();
+    EXPECT_EQ(menu, (std::vector<std::string>{"menuOption index=2", "menuOption index=1", "menuOption index=0",
+                                              "menuOption index=4", "prevAttachment", "nextAttachment"}));
     view_enabled[VIEW_SCREEN] = true;
     view_setControllerButtonValue("BUT-Y", true);
     view_setControllerAxisValue("LX", 1.0f);
     view_setControllerButtonValue("BUT-X", false);
     view_setControllerButtonValue("BUT-X", true);
     view_enabled[VIEW_SCREEN] = false;
-    EXPECT_EQ(take(), (std::vector<std::string>{"nextTutorialStage"}));
+    EXPECT_EQ(with("nextTutorialStage"), (std::vector<std::string>{"nextTutorialStage"}));
 }
 
 TEST_F(ViewTest, MenuColumnsAndSettingsRows) {

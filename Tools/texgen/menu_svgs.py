@@ -387,7 +387,7 @@ def level01():
 
 def level02():
     # Locked hangar: the crane forces the gate open.
-    b = [cloud(40, 26, 0.8)]
+    b = [cloud(420, 20, 0.8)]
     b.append(ground(196, GRASS) + rect(-10, 196, 532, 60, TARMAC, 0, 3))
     # hangar, cut open to show the truck inside
     b.append(path("M40 200 V90 Q190 20 340 90 V200 Z", STEEL_LT, 3))
@@ -480,7 +480,7 @@ def level05():
 
 def level06():
     # Stack the containers in the containment area with truck and trailer.
-    b = [cloud(200, 22, 0.8), sun(60, 54, 16)]
+    b = [cloud(200, 22, 0.8), sun(250, 60, 16)]
     b.append(ground(196, TARMAC))
     b.append(path("M300 200 L500 200 L510 240 L290 240 Z", "none", 4, YELLOW, ' stroke-dasharray="12 8"'))
     # stacked containers
@@ -491,7 +491,7 @@ def level06():
         b.append(rect(x - 3, 120, 6, 80, STEEL, 1, 2))
     # truck reversing with trailer and a container
     b.append(group(rect(-120, 40, 116, 14, STEEL, 2, 3) + wheel(-96, 64, 12) + wheel(-70, 64, 12)
-                   + container(-116, 8, 100, 30, "#F2A541", "#B57420") + truck(), 150, 112, 0.82, True))
+                   + container(-116, 8, 100, 30, "#F2A541", "#B57420") + truck(), 150, 128, 0.82, True))
     b.append(arrow_head(276, 238, 0) + path("M230 238 L270 238", "none", 9, INK) + path("M230 238 L270 238", "none", 4, ORANGE))
     return postcard(6, "".join(b), comment="stackem: stack the containers in the containment area")
 
@@ -597,7 +597,7 @@ def level11():
     # two bins: red and green
     b.append(rect(30, 170, 60, 36, RED, 2, 3) + rect(100, 170, 60, 36, GREEN, 2, 3))
     b.append(rect(38, 160, 16, 14, RED, 2, 2.5) + rect(116, 160, 16, 14, GREEN_LT, 2, 2.5))
-    b.append(group(truck([(110, -50), (170, -20)], "claw4", 0.2, rect(-10, 36, 20, 16, GREEN_LT, 2, 2.5)), 508, 150, 0.66, True))
+    b.append(group(truck([(110, -50), (170, -20)], "claw4", 0.2, rect(-10, 36, 20, 16, GREEN_LT, 2, 2.5)), 498, 150, 0.66, True))
     return postcard(11, "".join(b), sky=("#A9C7DE", "#F3E6C8"), comment="factory: sort green from red products")
 
 
@@ -746,6 +746,31 @@ def attach_sel():
     return "\n".join(out) + "\n"
 
 
+def sandbox_backdrop():
+    """Behind the five toy cards: a sandpit in a wooden frame, toys in the corners."""
+    b = [cloud(40, 14, 0.6), cloud(400, 10, 0.7), sun(250, 30, 14)]
+    b.append(ground(176, GRASS, GRASS_DK))
+    b.append(rect(-10, 196, 532, 70, SAND, 0, 3))
+    b.append(rect(-10, 188, 532, 12, WOOD, 0, 3) + line(-10, 194, 522, 194, WOOD_DK, 1.5))
+    for x in (60, 140, 230, 330, 420):
+        b.append(circle(x, 226, 2, SAND_DK, 0) + circle(x + 30, 238, 1.6, SAND_DK, 0))
+    # bucket and spade, a sand castle with a flag
+    b.append(path("M20 206 L26 240 H50 L56 206 Z", RED_LT, 3) + path("M22 208 Q38 190 54 208", "none", 2.5))
+    b.append(line(470, 200, 490, 236, WOOD_DK, 4) + path("M486 230 L498 252 L508 238 Z", BLUE, 2.5))
+    b.append(path("M420 244 V226 H428 V220 H436 V226 H448 V220 H456 V226 H464 V244 Z", SAND_DK, 2.5)
+             + line(442, 226, 442, 210, INK, 2) + poly([(442, 210), (452, 214), (442, 218)], ORANGE, 2))
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H),
+           "  <!-- menusandbox: the sandpit behind the toy cards -->",
+           "  <defs>%s</defs>" % defs_common("#8EC9F0", "#FFF1C4"),
+           '  <g clip-path="url(#card)">',
+           '    <rect x="0" y="0" width="512" height="256" fill="url(#sky)"/>',
+           "    " + "".join(b),
+           "  </g>",
+           '  <rect x="5" y="5" width="502" height="246" rx="17" fill="none" stroke="%s" stroke-width="6"/>' % INK,
+           "</svg>"]
+    return "\n".join(out) + "\n"
+
+
 def main():
     levels = [level00, level01, level02, level03, level04, level05, level06, level07,
               level08, level09, level10, level11, level12, level13, level14, level15]
@@ -757,6 +782,8 @@ def main():
             fh.write(attach_card(i))
     with open(os.path.join(OUT_DIR, "attachsel.svg"), "w") as fh:
         fh.write(attach_sel())
+    with open(os.path.join(OUT_DIR, "menusandbox.svg"), "w") as fh:
+        fh.write(sandbox_backdrop())
 
 
 if __name__ == "__main__":

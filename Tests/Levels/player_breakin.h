@@ -1,0 +1,366 @@
+// Fixture and test player for the break-in levels (lockdown, luxor). The
+// player posts only what a player's controls post (pedal, wheel and the five
+// crane levers) and decides from what a player sees: object poses, the
+// crane's joint angles and the grapple's hold. Each controller does one frame
+// of work per call and says whether its target is reached.
+#pragma once
+
+#include <ode/ode.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "boxobj.h"
+#include "geomdb.h"
+#include "glfixture.h"
+#include "grapple.h"
+#include "nfy.h"
+#include "truckobj.h"
+#include "wld.h"
+#include "wldlevel.h"
+
+namespace breakin {
+
+inline double clampd(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+inline double wrap(double a) {
+    while (a > M_PI)
+        a -= 2 * M_PI;
+    while (a < -M_PI)
+        a += 2 * M_PI;
+    return a;
+}
+
+inline bool finite(const vec3_t& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Every "endGame" message the running world posts.
+struct Ending {
+    static int& count() {
+        static int n = 0;
+        return n;
+    }
+    static int& win() {
+        static int w = -1;
+        return w;
+    }
+    static void cb(const char* msg) {
+        ++count();
+        win() = nfy_int(msg, "win");
+    }
+};
+
+class LevelFixture : public GLTest {
+  protected:
+    void startLevel(int nr) {
+        Ending::count() = 0;
+        Ending::win() = -1;
+        if (!observing) {
+            nfy_obs_add("endGame", Ending::cb);
+            observing = true;
+        }
+        geomdb_clear();
+        wld_create(nr);
+        truck = wld_truck();
+    }
+    void restart(int nr) {
+        stopLevel();
+        startLevel(nr);
+    }
+    void stopLevel() {
+        if (!wld_created)
+            return;
+        // let go of every control, as a player leaving the level would
+        for (const char* m : {"accelcontrol setting=0", "steer setting=0", "cranecontrol tag=rotate setting=0",
+                              "cranecontrol tag=elevate setting=0", "cranecontrol tag=bend setting=0",
+                              "cranecontrol tag=extend setting=0", "cranecontrol tag=grapple setting=0"})
+            nfy_msg(m);
+        wld_destroy();
+        truck = nullptr;
+    }
+    void TearDown() override {
+        stopLevel();
+        if (observing)
+            nfy_obs_rmv("endGame", Ending::cb);
+        observing = false;
+    }
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i)
+            wld_update(1 / 60.0f, true);
+    }
+    int find(const char* name, DynamicWorldObj** out, int max) {
+        int n = 0;
+        for (int i = 0; i < wld_objectCount() && n < max; ++i)
+            if (std::strcmp(wld_object(i)->name, name) == 0)
+                out[n++] = wld_object(i);
+        return n;
+    }
+    // Places a body at p with a yaw about Z, at rest, and wakes it.
+    static void place(DynamicWorldObj* o, double x, double y, double z, double yaw = 0) {
+        dBodySetPosition(o->body, x, y, z);
+        dMatrix3 r;
+        dRFromAxisAndAngle(r, 0, 0, 1, yaw);
+        dBodySetRotation(o->body, r);
+        dBodySetLinearVel(o->body, 0, 0, 0);
+        dBodySetAngularVel(o->body, 0, 0, 0);
+        dBodyEnable(o->body);
+    }
+
+    TruckObj* truck = nullptr;
+    bool observing = false;
+};
+
+// The controls as the HUD and the input mapping post them; an unchanged
+// control posts nothing, as a resting hand does.
+class Controls {
+  public:
+    void pedal(double s) { post("accelcontrol setting=%f", nullptr, s, last[5]); }
+    void wheel(double s) { post("steer setting=%f", nullptr, s, last[6]); }
+    void lever(int i, double s) { post("cranecontrol tag=%s setting=%f", tag(i), s, last[i]); }
+    void releaseLevers() {
+        for (int i = 0; i < 5; ++i)
+            lever(i, 0);
+    }
+    void releaseAll() {
+        releaseLevers();
+        pedal(0);
+        wheel(0);
+    }
+    static const char* tag(int i) {
+        static const char* tags[5] = {"rotate", "elevate", "bend", "extend", "grapple"};
+        return tags[i];
+    }
+    enum { ROTATE, ELEVATE, BEND, EXTEND, GRAPPLE };
+
+  private:
+    void post(const char* fmt, const char* t, double s, double& prev) {
+        s = clampd(s, -1, 1);
+        if (std::fabs(s) < 0.002)
+            s = 0;
+        if (s == prev)
+            return;
+        prev = s;
+        char msg[128];
+        if (t)
+            snprintf(msg, sizeof(msg), fmt, t, s);
+        else
+            snprintf(msg, sizeof(msg), fmt, s);
+        nfy_msg(msg);
+    }
+    double last[7] = {0, 0, 0, 0, 0, 0, 0};
+};
+
+// Driving along straight lines with the pedal and the wheel.
+class Driver {
+  public:
+    Driver(Controls& c, TruckObj* t) : ctl(c), truck(t) {}
+
+    double heading() const { return std::atan2(truck->fwd().y, truck->fwd().x); }
+    double speed() const { return truck->lvel().dotProduct(truck->fwd()); }
+
+    // One frame of driving along the line through (x, y) with heading h
+    // (forwards or backwards) until the chassis centre's distance along the
+    // line reaches the point; true once stopped there.
+    bool alongLine(double x, double y, double h, bool reverse, double cruise = 0.5, double tol = 0.03) {
+        const vec3_t p = truck->pos();
+        const double cx = std::cos(h), cy = std::sin(h);
+        const double along = (x - p.x) * cx + (y - p.y) * cy; // remaining, signed
+        const double side = -(p.x - x) * cy + (p.y - y) * cx; // left of the line > 0
+        const double herr = wrap(heading() - h);
+        // back onto the line: forwards by pointing the nose at it; backwards by
+        // pointing the nose away from it (positive wheel turns right)
+        const double steer = reverse ? 2.0 * side - 2.0 * herr : 2.0 * side + 1.3 * herr;
+        ctl.wheel(steer);
+        const double remaining = reverse ? -along : along;
+        if (remaining <= tol)
+            return stop();
+        const double want = std::min(cruise, 0.08 + 0.9 * remaining);
+        drive(reverse ? -want : want);
+        return false;
+    }
+
+    // Speed control with the one pedal: throttle, brake, reverse after a stop.
+    void drive(double want) {
+        const double v = speed();
+        if (want > 0) {
+            if (v < -0.05)
+                ctl.pedal(0.5);
+            else
+                ctl.pedal(clampd(want / 2.4 + 1.5 * (want - v), 0.02, 1));
+        } else {
+            if (v > 0.05)
+                ctl.pedal(-0.5);
+            else
+                ctl.pedal(clampd(want / 2.4 + 1.5 * (want - v), -1, -0.02));
+        }
+    }
+
+    // Brakes to a standstill: the brake only while fast, since braking below
+    // 0.2 m/s for 0.15 s engages reverse; the last bit is left to coasting.
+    bool stop() {
+        const double v = speed();
+        if (std::fabs(v) > 0.2) {
+            ctl.pedal(v > 0 ? -0.4 : 0.4);
+            return false;
+        }
+        ctl.pedal(0);
+        return std::fabs(v) < 0.01;
+    }
+
+  private:
+    Controls& ctl;
+    TruckObj* truck;
+};
+
+// The crane from the operator's seat: joint angles read off the joints, each
+// lever a servo towards a target, and a solver from a grapple position to
+// joint targets.
+class CraneOp {
+  public:
+    CraneOp(Controls& c, TruckObj* t) : ctl(c), truck(t) {}
+
+    Crane* crane() const { return truck->crane; }
+    double elevation() const { return dJointGetHingeAngle(crane()->beamJoints[0]); }
+    double bend() const { return dJointGetHingeAngle(crane()->beamJoints[1]); }
+    double extension() const { return dJointGetSliderPosition(crane()->beamJoints[2]); }
+    double yaw() const {
+        const vec3_t f = crane()->beams[0]->fwd();
+        return std::atan2(f.y, f.x);
+    }
+    vec3_t pivot() const {
+        dVector3 a;
+        dJointGetHingeAnchor(crane()->beamJoints[0], a);
+        return vec3_t((float)a[0], (float)a[1], (float)a[2]);
+    }
+    vec3_t tip() const {
+        dVector3 a;
+        dJointGetHingeAnchor(crane()->grappleJoint, a);
+        return vec3_t((float)a[0], (float)a[1], (float)a[2]);
+    }
+    vec3_t ring() const { return crane()->grapple->pos(); }
+    double jaw() const { return dJointGetHingeAngle(crane()->grapple->prongHinges[0]); }
+    DynamicWorldObj* held() const { return crane()->grappledObject(); }
+
+    bool elevateTo(double a, double tol = 0.008) { return ratchet(Controls::ELEVATE, a - elevation(), tol); }
+    bool bendTo(double a, double tol = 0.008) { return ratchet(Controls::BEND, a - bend(), tol); }
+    bool extendTo(double x, double tol = 0.004) { return servo(Controls::EXTEND, x - extension(), 6, tol, 0.04); }
+    // the rotate lever turns the turret clockwise seen from above
+    bool rotateTo(double worldYaw, double tol = 0.006) {
+        return servo(Controls::ROTATE, -wrap(worldYaw - yaw()), 4, tol, 0.05);
+    }
+    bool jawTo(double a, double tol = 0.03) { return servo(Controls::GRAPPLE, a - jaw(), 2.5, tol, 0.15); }
+    // Closes the jaws with a steady lever (they stop on what they hold).
+    void squeeze(double s = -0.5) { ctl.lever(Controls::GRAPPLE, s); }
+
+    // Joint targets that put the grapple's hinge at horizontal distance r and
+    // height h from the elevation pivot, with the elevation nearest prefElev.
+    static bool solve(double r, double h, double prefElev, double& elev, double& bnd, double& ext) {
+        bool found = false;
+        double best = 1e9;
+        for (int i = 0; i <= 500; ++i) {
+            const double a = 1.25 * i / 500;
+            const double bx = r - 0.6 * std::cos(a), bz = h - 0.6 * std::sin(a);
+            const double s = std::hypot(bx, bz) - 0.65;
+            const double b = wrap(std::atan2(bz, bx) - a);
+            if (s < 0.06 || s > 0.78 || b > -0.01 || b < -2.15)
+                continue;
+            const double cost = std::fabs(a - prefElev);
+            if (cost < best) {
+                best = cost;
+                elev = a;
+                bnd = b;
+                ext = s;
+                found = true;
+            }
+        }
+        return found;
+    }
+
+    // One frame of moving the ring (hanging 0.2 below the grapple's hinge) to
+    // world point p. True when the joints are on target (tol scales the
+    // tolerances).
+    bool ringTo(const vec3_t& p, double prefElev, double tol = 1.0) {
+        const vec3_t c = crane()->pos(); // on the turntable's axis
+        const double wantYaw = std::atan2(p.y - c.y, p.x - c.x);
+        const bool yo = rotateTo(wantYaw, 0.006 * tol);
+        const vec3_t pv = pivot();
+        const double r = std::hypot(p.x - pv.x, p.y - pv.y), h = p.z + 0.2 - pv.z;
+        double e = 0, b = 0, x = 0;
+        if (!solve(r, h, prefElev, e, b, x)) {
+            hold();
+            return false;
+        }
+        const bool eo = elevateTo(e, 0.008 * tol), bo = bendTo(b, 0.008 * tol), xo = extendTo(x, 0.004 * tol);
+        goal[0] = wantYaw;
+        goal[1] = e;
+        goal[2] = b;
+        goal[3] = x;
+        return yo && eo && bo && xo;
+    }
+
+    // One frame of bringing the ring to p within tol, closing the loop on
+    // where it really hangs: while it is not swinging the horizontal error
+    // keeps nudging the aim, and once the joints are on target and the ring
+    // has steadied the whole remaining error shifts it.
+    bool ringAt(const vec3_t& p, double prefElev, double tol = 0.015) {
+        const vec3_t err = p - ring();
+        const double v = crane()->grapple->lvel().length();
+        if (v < 0.08) {
+            fix.x += 0.06f * err.x;
+            fix.y += 0.06f * err.y;
+        }
+        limitFix();
+        if (!ringTo(p + fix, prefElev) || v > 0.02)
+            return false;
+        if (err.length() < tol)
+            return true;
+        fix = fix + err * 0.7f;
+        limitFix();
+        return false;
+    }
+    void resetAim() { fix = vec3_t(); }
+    void limitFix() {
+        const float l = fix.length();
+        if (l > 0.12f)
+            fix = fix * (0.12f / l);
+    }
+
+    void hold() {
+        for (int i = 0; i < 4; ++i)
+            ctl.lever(i, 0);
+    }
+
+  private:
+    // Elevation and bend motors are soft: a small lever upwards cannot carry
+    // the load and the ratchet follows it down. So: a firm lever to raise,
+    // a light one to lower (the load helps), nothing once there.
+    bool ratchet(int lever, double err, double tol) {
+        if (std::fabs(err) < tol) {
+            ctl.lever(lever, 0);
+            return true;
+        }
+        ctl.lever(lever, err > 0 ? clampd(0.45 + 4 * err, 0.45, 1) : clampd(-0.05 + 3 * err, -1, -0.05));
+        return false;
+    }
+
+    bool servo(int lever, double err, double gain, double tol, double minLever) {
+        if (std::fabs(err) < tol) {
+            ctl.lever(lever, 0);
+            return true;
+        }
+        double s = gain * err;
+        if (std::fabs(s) < minLever)
+            s = s < 0 ? -minLever : minLever;
+        ctl.lever(lever, s);
+        return false;
+    }
+
+    Controls& ctl;
+    TruckObj* truck;
+    vec3_t fix;
+
+  public:
+    double goal[4] = {0, 0, 0, 0}; // yaw, elevation, bend, extension last aimed at
+};
+
+} // namespace breakin
