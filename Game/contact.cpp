@@ -15,7 +15,8 @@ dJointGroupID contactgroup = nullptr;
 VehicleObj* objectOfInterest = nullptr;
 void (*observer)(const dContact&, dGeomID, dGeomID) = nullptr;
 
-const int COMMON_MODE = dContactApprox1 | dContactSoftERP | dContactSoftCFM;
+// Friction pyramids in both directions (not the normal-force variant).
+const int COMMON_MODE = dContactApprox1_1 | dContactApprox1_2 | dContactSoftERP | dContactSoftCFM;
 const int ROLLING_MODE = COMMON_MODE | dContactMu2 | dContactFDir1 | dContactSlip1 | dContactSlip2;
 const int CONVEYER_MODE = COMMON_MODE | dContactMu2 | dContactFDir1 | dContactMotion1;
 

@@ -42,6 +42,20 @@ std::vector<LevelDef>& levelTable() {
 
 bool finite3(const dReal* p) { return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]); }
 
+// False (and the world marked broken, once reported) when a body's position is not finite.
+bool allFinite() {
+    if (broken)
+        return false;
+    for (int i = 0; i < objCnt; ++i) {
+        if (!finite3(dBodyGetPosition(objects[i]->body))) {
+            printf("ERR object '%s' left the world (non-finite position); the level is lost\n", objects[i]->name);
+            broken = true;
+            return false;
+        }
+    }
+    return true;
+}
+
 // The tool the sandbox's truck carries: the attachment chosen in the menu.
 int prongTypeFor(int lvl) {
     switch (lvl) {
@@ -188,6 +202,9 @@ void wld_update(float dt, bool slow) {
     const float simstep = slow ? 0.007505f : 0.01501f;
     const int nrofsteps = (int)std::ceil(dt / simstep);
     for (int s = 0; s < nrofsteps && !broken; ++s) {
+        // Checked before every collision pass: ODE's broad phase cannot take a non-finite box.
+        if (!allFinite())
+            break;
         if (objectOfInterest)
             objectOfInterest->highFrequencyUpdate(simstep);
         dSpaceCollide(space, nullptr, contact_nearCallback);
@@ -197,16 +214,8 @@ void wld_update(float dt, bool slow) {
     }
 
     bool win = false, lose = false;
-    if (!broken) {
-        for (int i = 0; i < objCnt; ++i) {
-            if (!finite3(dBodyGetPosition(objects[i]->body))) {
-                printf("ERR object '%s' left the world (non-finite position); the level is lost\n",
-                       objects[i]->name);
-                broken = true;
-                break;
-            }
-        }
-    }
+    if (!broken)
+        allFinite();
     if (broken) {
         lose = true;
     } else if (const LevelDef* def = level_find(wld_level)) {

@@ -20,22 +20,23 @@ JJ_MODEL(stacker) {
             if (face == propkit::FZ1)
                 return; // under the roof plate
             if (face == w.outer) {
-                // corrugation: vertical ribs in two shades, corner posts at the ends
+                // corrugation: vertical ribs in two shades inside a frame of
+                // corner posts and top and bottom rails
                 const bool alongU = std::fabs(f.V.z) > 0.5;
-                const double h = alongU ? f.hu : f.hv;
+                const double h = alongU ? f.hu : f.hv, rail = 0.2 - 0.03;
                 std::vector<double> cuts;
                 const int n = 11;
                 for (int k = 1; k < n; ++k)
                     cuts.push_back(-h + 2 * h * k / n);
                 auto col = [&](int i, int j, RGB& c) {
-                    const int k = alongU ? i : j;
-                    c = (k == 0 || k == n - 1) ? post : ((k & 1) ? redDark : red);
+                    const int k = alongU ? i : j, r = alongU ? j : i;
+                    c = (k == 0 || k == n - 1 || r != 1) ? post : ((k & 1) ? redDark : red);
                     return true;
                 };
                 if (alongU)
-                    propkit::grid(b, f, cuts, {}, col);
+                    propkit::grid(b, f, cuts, {-rail, rail}, col);
                 else
-                    propkit::grid(b, f, {}, cuts, col);
+                    propkit::grid(b, f, {-rail, rail}, cuts, col);
                 return;
             }
             b.color(face == propkit::FZ0 ? post : inside);

@@ -9,8 +9,9 @@
 
 namespace {
 
-// One triangle and one edge, shared by all test records.
-const float triData[27] = {0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0};
+// Two triangles and one edge, shared by all test records (which use up to two).
+const float triData[54] = {0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0,
+                           1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0};
 const float edgeData[6] = {0, 0, 0, 1, 0, 0};
 
 geomdesc_t makeDesc(int numt, int nume) {

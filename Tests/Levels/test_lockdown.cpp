@@ -97,3 +97,47 @@ TEST_F(LockdownTest, DISABLED_Explore) {
     printf("pin %.3f %.3f %.3f\n", pins[0]->pos().x, pins[0]->pos().y, pins[0]->pos().z);
 }
 }
+namespace {
+TEST_F(LockdownTest, DISABLED_DoorExplore) {
+    const float DZ = getenv("DZ") ? atof(getenv("DZ")) : 0.9f;
+    const float JAW = getenv("JAW") ? atof(getenv("JAW")) : 1.1f;
+    const float PULL = getenv("PULL") ? atof(getenv("PULL")) : 2.6f;
+    breakin::Controls ctl;
+    breakin::Driver drv(ctl, truck);
+    breakin::CraneOp crane(ctl, truck);
+    place(pins[0], 1.0, 3.0, 0.2);
+    place(pins[1], 1.0, -3.0, 0.2);
+    int f = 0;
+    auto step = [&]() { wld_update(1 / 60.0f, true); ++f; };
+    auto phase = [&](const char* what, int limit, const std::function<bool()>& fn) {
+        const int f0 = f;
+        while (f - f0 < limit && !fn()) step();
+        crane.hold();
+        const vec3_t r = crane.ring(), d = door->pos(), u = door->up();
+        printf("%s done=%d f%d ring %.3f %.3f %.3f jaw %.3f held %s door %.3f %.3f %.3f up %.3f %.3f %.3f\n", what, f - f0 < limit, f, r.x, r.y, r.z, crane.jaw(), crane.held() ? crane.held()->name : "-", d.x, d.y, d.z, u.x, u.y, u.z);
+    };
+    phase("drive", 3000, [&]() { return drv.alongLine(1.4, 0, 0, false, 0.6); });
+    phase("raise", 600, [&]() { return crane.ringAt(vec3_t(2.6f, 0, 1.5f), 0.6, 0.03); });
+    phase("closer", 600, [&]() { return drv.alongLine(1.85, 0, 0, false, 0.3, 0.01); });
+    phase("over", 900, [&]() { return crane.ringAt(vec3_t(3.0f, 0, 1.2f), 0.6, 0.008); });
+    phase("open", 200, [&]() { return crane.jawTo(JAW); });
+    ctl.lever(4, 0);
+    int dk = 0;
+    phase("descend", 900, [&]() { ++dk; return crane.ringAt(vec3_t(3.0f, 0, std::max(DZ, 1.2f - 0.003f * dk)), crane.elevation(), 0.008) && 1.2f - 0.003f * dk <= DZ; });
+    for (int k = 0; k < 700; ++k) {
+        crane.squeeze(-0.4);
+        const float t = k < 60 ? 0 : std::min(1.0f, (k - 60) * 0.004f);
+        // pull the top inwards and up along an arc about the door's foot
+        const float a = t * 1.2f;
+        const vec3_t aim(2.965f + (3.0f - 2.965f) * std::cos(a) - (DZ) * std::sin(a) * (PULL / 2.6f), 0, DZ * std::cos(a) + 0.035f * std::sin(a) + t * 0.3f);
+        if (k >= 60) crane.ringAt(aim, crane.elevation(), 0.01);
+        step();
+        if (k % 20 == 0) {
+            Grapple* g = crane.crane()->grapple;
+            printf("k%3d aim %.3f %.3f ring %.3f %.3f %.3f door %.3f %.3f %.3f up %.3f %.3f |", k, aim.x, aim.z, crane.ring().x, crane.ring().y, crane.ring().z, door->pos().x, door->pos().y, door->pos().z, door->up().x, door->up().z);
+            for (int q = 0; q < 4; ++q) printf(" %.2f:%s", dJointGetHingeAngle(g->prongHinges[q]), g->prongs[q]->collidedObject ? g->prongs[q]->collidedObject->name : "-");
+            printf(" truck %.3f %.3f\n", truck->pos().x, truck->pos().z);
+        }
+    }
+}
+}

@@ -17,7 +17,6 @@ class SandboxTest : public GLTest {
   protected:
     void SetUp() override {
         wld_attachment = 2;
-        if (getenv("SEED")) dRandSetSeed(atoi(getenv("SEED")));
         wld_create(-1);
         truck = wld_truck();
         ASSERT_NE(nullptr, truck);
