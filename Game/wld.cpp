@@ -124,6 +124,9 @@ void wld_create(int lvl) {
     broken = false;
 
     dInitODE2(0);
+    // The solver reorders constraints at random: a fixed seed per world makes
+    // every level play out the same whatever ran before it.
+    dRandSetSeed(0);
     world = dWorldCreate();
     space = dHashSpaceCreate(nullptr);
     dHashSpaceSetLevels(space, -2, 7);

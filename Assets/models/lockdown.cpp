@@ -2,10 +2,9 @@
 // parked aeroplane stand, a ramp up to the gate deck (z 0) and the gate in the
 // front wall at x = 3: an opening 1.43 wide between the jambs with its sill at
 // z 0, where the seal door's leaf stands. The seal pins stand in socket
-// blocks on the sill whose floors are at z 0.03 (so the pins rest where they
-// start) and pin the door; keeper lugs on the jambs over its lower bar ends
-// keep it from being lifted out or tipped outwards, so with the pins pulled it
-// can be tipped into the hangar and carried aside. The socket blocks' inner sides are chamfered so a
+// blocks on the sill whose floors are at z 0.03, so they rest where they
+// start, and pin the door in the opening: it cannot be pushed or tipped until
+// both are pulled (with the crane, by the heads), then it is lifted away. The socket blocks' inner sides are chamfered so a
 // wheel that strays rolls up rather than hitting an edge. Outside, the apron
 // at z 0 runs well past x = 5.
 // Walls are low and the roof is an open frame, so the camera sees in.
@@ -158,11 +157,6 @@ void socketBlock(ModelBuilder& b, int s) {
     block(b, 2.94, lo(0.66, GATE_HALF), 0, 3.06, hi(0.66, GATE_HALF), top);
     b.color(STEELDK);
     block(b, 2.94, lo(0.54, 0.66), 0, 3.06, hi(0.54, 0.66), PIN_FOOT, NZ1);
-    // the keeper: a lug on the jamb over the inner half of the door's lower
-    // bar end. It keeps the door from being lifted out or tipped outwards;
-    // once the pins are pulled the door can only be tipped into the hangar.
-    b.color(YELLOW);
-    block(b, 2.895, lo(0.66, GATE_HALF), 0.21, 2.95, hi(0.66, GATE_HALF), 0.28, ALL);
 }
 
 void gate(ModelBuilder& b) {
@@ -173,7 +167,7 @@ void gate(ModelBuilder& b) {
     socketBlock(b, 1);
     socketBlock(b, -1);
     // jambs and the striped lintel above the opening (high enough for the truck)
-    // above the keepers the jambs step back, clear of the pins' heads and the prongs round them
+    // above the door's lower bar the jambs step back, clear of the pins' heads and the prongs round them
     for (int s = -1; s <= 1; s += 2) {
         const double ya = s > 0 ? GATE_HALF : -JAMB_OUT, yb = s > 0 ? JAMB_OUT : -GATE_HALF;
         const double ua = s > 0 ? JAMB_STEP : -JAMB_OUT, ub = s > 0 ? JAMB_OUT : -JAMB_STEP;

@@ -124,20 +124,17 @@ TEST_F(LockdownTest, DISABLED_DoorExplore) {
     ctl.lever(4, 0);
     int dk = 0;
     phase("descend", 900, [&]() { ++dk; return crane.ringAt(vec3_t(3.0f, 0, std::max(DZ, 1.2f - 0.003f * dk)), crane.elevation(), 0.008) && 1.2f - 0.003f * dk <= DZ; });
-    for (int k = 0; k < 700; ++k) {
+    for (int k = 0; k < 500; ++k) {
         crane.squeeze(-0.4);
-        const float t = k < 60 ? 0 : std::min(1.0f, (k - 60) * 0.004f);
-        // pull the top inwards and up along an arc about the door's foot
-        const float a = t * 1.2f;
-        const vec3_t aim(2.965f + (3.0f - 2.965f) * std::cos(a) - (DZ) * std::sin(a) * (PULL / 2.6f), 0, DZ * std::cos(a) + 0.035f * std::sin(a) + t * 0.3f);
-        if (k >= 60) crane.ringAt(aim, crane.elevation(), 0.01);
+        if (k >= 60) crane.ringAt(vec3_t(3.0f, 0, std::min(DZ + 0.4f, DZ + 0.003f * (k - 60))), crane.elevation(), 0.01);
         step();
         if (k % 20 == 0) {
             Grapple* g = crane.crane()->grapple;
-            printf("k%3d aim %.3f %.3f ring %.3f %.3f %.3f door %.3f %.3f %.3f up %.3f %.3f |", k, aim.x, aim.z, crane.ring().x, crane.ring().y, crane.ring().z, door->pos().x, door->pos().y, door->pos().z, door->up().x, door->up().z);
+            printf("k%3d ring %.3f %.3f %.3f door %.3f %.3f %.3f up %.3f %.3f |", k, crane.ring().x, crane.ring().y, crane.ring().z, door->pos().x, door->pos().y, door->pos().z, door->up().x, door->up().z);
             for (int q = 0; q < 4; ++q) printf(" %.2f:%s", dJointGetHingeAngle(g->prongHinges[q]), g->prongs[q]->collidedObject ? g->prongs[q]->collidedObject->name : "-");
             printf(" truck %.3f %.3f\n", truck->pos().x, truck->pos().z);
         }
     }
+}
 }
 }
