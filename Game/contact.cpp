@@ -20,7 +20,12 @@ const int COMMON_MODE = dContactApprox1_1 | dContactApprox1_2 | dContactSoftERP 
 const int ROLLING_MODE = COMMON_MODE | dContactMu2 | dContactFDir1 | dContactSlip1 | dContactSlip2;
 const int CONVEYER_MODE = COMMON_MODE | dContactMu2 | dContactFDir1 | dContactMotion1;
 
+bool asleep(dBodyID b) { return !b || !dBodyIsEnabled(b); }
+
 void geomPair(dGeomID o1, dGeomID o2) {
+    // Nothing awake on either side: a contact would be ignored by the step anyway.
+    if (asleep(dGeomGetBody(o1)) && asleep(dGeomGetBody(o2)))
+        return;
     dContact contact[CONTACT_MAX_PER_PAIR];
     const int n = dCollide(o1, o2, CONTACT_MAX_PER_PAIR, &contact[0].geom, sizeof(dContact));
     if (n <= 0)

@@ -24,10 +24,11 @@ const RGB CONC = RGB::hex(0xB4B6B8), CONC2 = RGB::hex(0xA6A9AD), DECKC = RGB::he
 
 const double FLOOR = -0.7, DECK = 0.0, WALL_TOP = 0.9;
 const double RAMP_X0 = -4.0, RAMP_X1 = -0.2, RAMP_W = 1.9;
-const double FRONT_X0 = 2.8, FRONT_X1 = 3.2, GATE_HALF = 0.715, JAMB_STEP = 0.95, JAMB_OUT = 1.25;
-// The pins stand on the socket floors; above STEP_Z the jambs step back so the
-// grapple's open prongs have room round the pins' heads.
-const double PIN_FOOT = 0.03, STEP_Z = 0.35;
+// The opening is wider than the door (its bar ends reach 0.705) but too narrow
+// to slip past it: the pins alone hold the door, and once they are out the
+// door can roll and swing free of the jambs while it is lifted by a corner.
+const double FRONT_X0 = 2.8, FRONT_X1 = 3.2, SOCKET_OUT = 0.715, GATE_HALF = 0.95, JAMB_OUT = 1.3;
+const double PIN_FOOT = 0.03;
 const double HALL_X0 = -9.5, HALL_Y = 5.0, WALL_T = 0.3;
 
 double rampZ(double x) { return FLOOR + (x - RAMP_X0) / (RAMP_X1 - RAMP_X0) * (DECK - FLOOR); }
@@ -152,9 +153,9 @@ void socketBlock(ModelBuilder& b, int s) {
     }
     b.color(STEEL);
     block(b, 2.88, lo(0.52, 0.54), 0, 3.12, hi(0.52, 0.54), top);
-    block(b, 2.88, lo(0.54, GATE_HALF), 0, 2.94, hi(0.54, GATE_HALF), top);
-    block(b, 3.06, lo(0.54, GATE_HALF), 0, 3.12, hi(0.54, GATE_HALF), top);
-    block(b, 2.94, lo(0.66, GATE_HALF), 0, 3.06, hi(0.66, GATE_HALF), top);
+    block(b, 2.88, lo(0.54, SOCKET_OUT), 0, 2.94, hi(0.54, SOCKET_OUT), top, ALL & ~NZ0);
+    block(b, 3.06, lo(0.54, SOCKET_OUT), 0, 3.12, hi(0.54, SOCKET_OUT), top, ALL & ~NZ0);
+    block(b, 2.94, lo(0.66, SOCKET_OUT), 0, 3.06, hi(0.66, SOCKET_OUT), top, ALL & ~NZ0);
     b.color(STEELDK);
     block(b, 2.94, lo(0.54, 0.66), 0, 3.06, hi(0.54, 0.66), PIN_FOOT, NZ1);
 }
@@ -167,15 +168,12 @@ void gate(ModelBuilder& b) {
     socketBlock(b, 1);
     socketBlock(b, -1);
     // jambs and the striped lintel above the opening (high enough for the truck)
-    // above the door's lower bar the jambs step back, clear of the pins' heads and the prongs round them
     for (int s = -1; s <= 1; s += 2) {
         const double ya = s > 0 ? GATE_HALF : -JAMB_OUT, yb = s > 0 ? JAMB_OUT : -GATE_HALF;
-        const double ua = s > 0 ? JAMB_STEP : -JAMB_OUT, ub = s > 0 ? JAMB_OUT : -JAMB_STEP;
         b.color(YELLOW);
         block(b, 2.75, ya, DECK, 3.25, yb, 0.3, NX0 | NX1 | NY0 | NY1);
         b.color(STEEL);
-        block(b, 2.75, ya, 0.3, 3.25, yb, STEP_Z, NX0 | NX1 | NY0 | NY1 | NZ1);
-        block(b, 2.75, ua, STEP_Z, 3.25, ub, 2.1, NX0 | NX1 | NY0 | NY1);
+        block(b, 2.75, ya, 0.3, 3.25, yb, 2.1, NX0 | NX1 | NY0 | NY1);
     }
     const int n = 8;
     for (int k = 0; k < n; ++k) {
@@ -227,7 +225,7 @@ void frame(ModelBuilder& b) {
     for (double y : {-2.9, 2.9})
         block(b, 2.88, y - 0.12, WALL_TOP + 0.08, 3.12, y + 0.12, top, M, big);
     for (int s = -1; s <= 1; s += 2)
-        block(b, 2.88, s * 0.93 - 0.12, 2.5, 3.12, s * 0.93 + 0.12, top, M, big);
+        block(b, 2.88, s * 1.125 - 0.12, 2.5, 3.12, s * 1.125 + 0.12, top, M, big);
     b.color(STEELDK);
     for (int s = -1; s <= 1; s += 2)
         bar(b, V3(HALL_X0 - 0.3, s * yc, top + 0.12), V3(FRONT_X1, s * yc, top + 0.12), 0.24);

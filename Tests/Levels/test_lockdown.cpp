@@ -101,7 +101,6 @@ namespace {
 TEST_F(LockdownTest, DISABLED_DoorExplore) {
     const float DZ = getenv("DZ") ? atof(getenv("DZ")) : 0.9f;
     const float JAW = getenv("JAW") ? atof(getenv("JAW")) : 1.1f;
-    const float PULL = getenv("PULL") ? atof(getenv("PULL")) : 2.6f;
     breakin::Controls ctl;
     breakin::Driver drv(ctl, truck);
     breakin::CraneOp crane(ctl, truck);
@@ -116,17 +115,19 @@ TEST_F(LockdownTest, DISABLED_DoorExplore) {
         const vec3_t r = crane.ring(), d = door->pos(), u = door->up();
         printf("%s done=%d f%d ring %.3f %.3f %.3f jaw %.3f held %s door %.3f %.3f %.3f up %.3f %.3f %.3f\n", what, f - f0 < limit, f, r.x, r.y, r.z, crane.jaw(), crane.held() ? crane.held()->name : "-", d.x, d.y, d.z, u.x, u.y, u.z);
     };
-    phase("drive", 3000, [&]() { return drv.alongLine(1.4, 0, 0, false, 0.6); });
-    phase("raise", 600, [&]() { return crane.ringAt(vec3_t(2.6f, 0, 1.5f), 0.6, 0.03); });
-    phase("closer", 600, [&]() { return drv.alongLine(1.85, 0, 0, false, 0.3, 0.01); });
-    phase("over", 900, [&]() { return crane.ringAt(vec3_t(3.0f, 0, 1.2f), 0.6, 0.008); });
+    const float TY = getenv("TY") ? atof(getenv("TY")) : 0.0f;
+    phase("drive", 3000, [&]() { return drv.alongLine(1.4, TY, 0, false, 0.6); });
+    phase("raise", 600, [&]() { return crane.ringAt(vec3_t(2.6f, TY, 1.5f), 0.6, 0.03); });
+    phase("closer", 600, [&]() { return drv.alongLine(1.85, TY, 0, false, 0.3, 0.01); });
+    const float GY = getenv("GY") ? atof(getenv("GY")) : 0.7f;
+    phase("over", 900, [&]() { return crane.ringAt(vec3_t(3.0f, GY, 1.2f), 0.6, 0.005); });
     phase("open", 200, [&]() { return crane.jawTo(JAW); });
     ctl.lever(4, 0);
     int dk = 0;
-    phase("descend", 900, [&]() { ++dk; return crane.ringAt(vec3_t(3.0f, 0, std::max(DZ, 1.2f - 0.003f * dk)), crane.elevation(), 0.008) && 1.2f - 0.003f * dk <= DZ; });
-    for (int k = 0; k < 500; ++k) {
+    phase("descend", 900, [&]() { ++dk; return crane.ringAt(vec3_t(3.0f, GY, std::max(DZ, 1.2f - 0.003f * dk)), crane.elevation(), 0.005) && 1.2f - 0.003f * dk <= DZ; });
+    for (int k = 0; k < 900; ++k) {
         crane.squeeze(-0.4);
-        if (k >= 60) crane.ringAt(vec3_t(3.0f, 0, std::min(DZ + 0.4f, DZ + 0.003f * (k - 60))), crane.elevation(), 0.01);
+        if (k >= 60) crane.ringAt(vec3_t(3.0f, GY, std::min(DZ + 0.5f, DZ + 0.002f * (k - 60))), crane.elevation(), 0.01);
         step();
         if (k % 20 == 0) {
             Grapple* g = crane.crane()->grapple;
@@ -136,5 +137,27 @@ TEST_F(LockdownTest, DISABLED_DoorExplore) {
         }
     }
 }
+}
+namespace {
+TEST_F(LockdownTest, DISABLED_DriveOverDoor) {
+    breakin::Controls ctl;
+    breakin::Driver drv(ctl, truck);
+    const float RX = getenv("RX") ? atof(getenv("RX")) : 1.5708f;
+    place(pins[0], 1.0, 3.0, 0.2);
+    place(pins[1], 1.0, -3.0, 0.2);
+    // the door lying outside the gate, as if tipped out
+    dBodySetPosition(door->body, 3.45, 0, 0.105);
+    dMatrix3 r;
+    dRFromAxisAndAngle(r, 0, 1, 0, RX);
+    dBodySetRotation(door->body, r);
+    dBodyEnable(door->body);
+    int f = 0;
+    while (f < 3000 && Ending::count() == 0) {
+        drv.alongLine(8, 0, 0, false, 0.8);
+        wld_update(1 / 60.0f, true);
+        ++f;
+        if (f % 60 == 0) printf("f%d truck %.3f %.3f %.3f door %.3f %.3f %.3f\n", f, truck->pos().x, truck->pos().y, truck->pos().z, door->pos().x, door->pos().y, door->pos().z);
+    }
+    printf("end f%d win %d\n", f, Ending::win());
 }
 }

@@ -120,7 +120,8 @@ TEST_F(ContactTest, ProngSurfacesOnACrateTheCraneAndTheTerrain) {
 
     // on a crate: unlimited, softer friction, and the prong remembers the crate
     {
-        const dReal at[3] = {hit[0] + 0.16, hit[1], hit[2]};
+        // the prong reaches 1.5 cm into the crate's core (0.26 wide)
+        const dReal at[3] = {hit[0] + 0.12, hit[1], hit[2]};
         Crate crate("crate", &dsc_crate, world, space, at);
         prong.collidedObject = &sentinel;
         collideOnce();
@@ -135,7 +136,7 @@ TEST_F(ContactTest, ProngSurfacesOnACrateTheCraneAndTheTerrain) {
     }
     // on the crane: no friction, and no memory of it
     {
-        const dReal at[3] = {hit[0] + 0.1, hit[1], hit[2]}, size[3] = {0.1, 0.1, 0.1}, none[3] = {0, 0, 0};
+        const dReal at[3] = {hit[0] + 0.06, hit[1], hit[2]}, size[3] = {0.1, 0.1, 0.1}, none[3] = {0, 0, 0};
         BoxObj boom("boom", nullptr, world, space, at, size, 1.0f, none);
         dGeomSetCategoryBits(boom.geom, CAT_CRANE);
         prong.collidedObject = &sentinel;
