@@ -2,7 +2,6 @@
 // resizable window; JIBJACK_INPUT=devices reads the raw Linux mouse and keyboard.
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 
 #include "ctrl.h"
 #include "devinput.h"
+#include "filesdir.h"
 #include "hostgl.h"
 #include "jjassert.h"
 #include "screendump.h"
@@ -18,27 +18,6 @@
 #include "txdb.h"
 
 namespace {
-char cfgdir[128];
-
-// HOME chooses the files directory; one whose path does not fit is refused
-// (a cut path would point into some other directory).
-void chooseFilesDir() {
-    const char* home = getenv("HOME");
-    if (!home) {
-        mkdir(ctrl_filesPath, 0700);
-        return;
-    }
-    const int n = snprintf(cfgdir, sizeof(cfgdir), "%s/.jibjack", home);
-    if (n < 0 || n >= (int)sizeof(cfgdir)) {
-        printf("ERR HOME is too long for the files directory; using '%s'\n", ctrl_filesPath);
-        mkdir(ctrl_filesPath, 0700);
-        return;
-    }
-    ctrl_filesPath = cfgdir;
-    printf("jibjack config files go in '%s'\n", cfgdir);
-    mkdir(cfgdir, 0700);
-}
-
 void loadPointer() {
     const char* names[] = {"handr"};
     const int numLoaded = txdb_load("", "assetstut", names, nullptr, 1);
@@ -65,7 +44,7 @@ int main(int, char**) {
     hostgl_size(w, h);
     glClearColor(0.15f, 0.25f, 0.35f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    chooseFilesDir();
+    host_chooseFilesDir(getenv("HOME"));
     const bool shadows = hostgl_hasDepthTextures();
     ctrl_create(w, h, shadows);
     loadPointer();

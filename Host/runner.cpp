@@ -12,6 +12,7 @@
 
 #include "ctrl.h"
 #include "devinput.h"
+#include "filesdir.h"
 #include "hostgl.h"
 #include "jjassert.h"
 #include "menu.h"
@@ -211,14 +212,7 @@ int runner_main(int argc, char** argv) {
 
     if (!hostgl_open(HOST_HEADLESS, w, h))
         return 1;
-    static char cfgdir[128];
-    if (const char* hm = getenv("HOME")) {
-        const int n = snprintf(cfgdir, sizeof(cfgdir), "%s/.jibjack", hm);
-        if (n > 0 && n < (int)sizeof(cfgdir)) {
-            ctrl_filesPath = cfgdir;
-            mkdir(cfgdir, 0700);
-        }
-    }
+    host_chooseFilesDir(getenv("HOME"));
     ctrl_setClock(fixedClock);
     ctrl_setDrawEnabled(render);
     const bool shadows = hostgl_hasDepthTextures();

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "ctrl.h"
+#include "filesdir.h"
 #include "runner.h"
+
+#include <sys/stat.h>
 #include "txdb.h"
 
 namespace {
@@ -132,4 +136,28 @@ TEST(RunnerEndToEnd, BadScriptLineFailsWithItsNumber) {
     std::string out;
     EXPECT_NE(run("--frames 5 --script " + script, out), 0);
     EXPECT_NE(out.find("line 3: unknown event 'bogus'"), std::string::npos) << out;
+}
+
+TEST(FilesDir, HomeChoosesTheDirectoryAndATooLongOneIsRefused) {
+    char tmpl[] = "/tmp/jjhomeXXXXXX";
+    const std::string home = mkdtemp(tmpl);
+    const char* before = ctrl_filesPath;
+    testing::internal::CaptureStdout();
+    host_chooseFilesDir(home.c_str());
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::string(ctrl_filesPath), home + "/.jibjack");
+    EXPECT_EQ(out, "jibjack config files go in '" + home + "/.jibjack'\n");
+    struct stat st;
+    ASSERT_EQ(stat(ctrl_filesPath, &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // 120 characters plus "/.jibjack" do not fit: not cut short, the previous path stays.
+    const std::string longHome = "/tmp/" + std::string(115, 'h');
+    const char* kept = ctrl_filesPath;
+    testing::internal::CaptureStdout();
+    host_chooseFilesDir(longHome.c_str());
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ctrl_filesPath, kept);
+    EXPECT_EQ(out.rfind("ERR HOME is too long", 0), 0u) << out;
+    ctrl_filesPath = before;
 }
