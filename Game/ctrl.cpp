@@ -16,6 +16,7 @@
 #include "menu.h"
 #include "nfy.h"
 #include "quad.h"
+#include "renderpass.h"
 #include "rendercontext.h"
 #include "shadersources.h"
 #include "shdw.h"
@@ -182,12 +183,25 @@ void framepacing(bool measured, float dt) {
         slowMode = true;
 }
 
-void drawSettings() {
+// The menu screens: black, the console text in the given colour, then the HUD program for the buttons.
+void drawMenuScreen(float r, float g, float b) {
     glDisable(GL_DEPTH_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
+    glUseProgram(edgeProgram);
+    viewport(view_rect(VIEW_MENUTEXT));
+    glUniform4f(renderContext.edge_linecolourUniform, r, g, b, 1.0f);
+    glUniform1f(renderContext.edge_fogintensityUniform, 0.0f);
+    menu_drawEdge(renderContext);
+    glUseProgram(hudProgram);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+}
+
+void drawSettings() {
     tty_clear();
     char line[64];
     snprintf(line, sizeof(line), "   SOUND EFFECTS           %s", soundEnabled ? "ON " : "OFF");
@@ -197,34 +211,13 @@ void drawSettings() {
     snprintf(line, sizeof(line), "   LEVERS INVERTED         %s", hud_invertedLevers ? "ON " : "OFF");
     tty_write(line);
     tty_update(2.0f);
-    glUseProgram(edgeProgram);
-    viewport(view_rect(VIEW_MENUTEXT));
-    glUniform4f(renderContext.edge_linecolourUniform, 0.7f, 0.8f, 1.0f, 1.0f);
-    glUniform1f(renderContext.edge_fogintensityUniform, 0.0f);
-    menu_drawEdge(renderContext);
-    glUseProgram(hudProgram);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
+    drawMenuScreen(0.7f, 0.8f, 1.0f);
     viewport(view_rect(VIEW_MENUBUTTONS));
     menu_drawButtons(renderContext);
 }
 
 void drawMenu() {
-    glDisable(GL_DEPTH_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glFrontFace(GL_CCW);
-    glCullFace(GL_BACK);
-    glUseProgram(edgeProgram);
-    viewport(view_rect(VIEW_MENUTEXT));
-    glUniform4f(renderContext.edge_linecolourUniform, 0.8f, 1.0f, 0.7f, 1.0f);
-    glUniform1f(renderContext.edge_fogintensityUniform, 0.0f);
-    menu_drawEdge(renderContext);
-    glUseProgram(hudProgram);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
+    drawMenuScreen(0.8f, 1.0f, 0.7f);
     viewport(view_rect(VIEW_MENU));
     menu_draw(renderContext);
     viewport(view_rect(VIEW_MENUBUTTONS));
@@ -257,31 +250,10 @@ void drawGame(float dt) {
     const rect_t world = view_rect(VIEW_WORLD);
     if (drawEnabled) {
         viewport(world);
-        glUseProgram(mainProgram);
-        glClearColor(0.62f, 0.6f, 0.9f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glFrontFace(GL_CCW);
-        glCullFace(GL_BACK);
-        glEnable(GL_CULL_FACE);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.005f, 0);
-        glDisable(GL_BLEND);
-        const vec3_t lp = light_pos(), ld = light_dir();
-        glUniform4f(renderContext.lightposUniform, lp.x, lp.y, lp.z, 1);
-        glUniform4f(renderContext.lightdirUniform, ld.x, ld.y, ld.z, 0);
-        glUniform4f(renderContext.colourUniform, 1, 1, 1, 1);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, shdw_texture);
-        glUniform1i(renderContext.shadowmapUniform, 0);
+        renderpass_world(mainProgram, renderContext);
         if (wld_created)
             wld_draw(renderContext);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-
-        glUseProgram(edgeProgram);
-        glLineWidth(1.0f);
-        glUniform4f(renderContext.edge_linecolourUniform, 0.15f, 0.15f, 0.15f, 1.0f);
+        renderpass_edges(edgeProgram, renderContext);
         if (wld_created)
             wld_drawEdge(renderContext);
 
@@ -434,20 +406,10 @@ bool ctrl_create(int w, int h, bool makeShadowFramebuffer) {
 void ctrl_drawShadow() {
     if (view_enabled[VIEW_MENU] || !drawEnabled)
         return;
-    glClearColor(200, 200, 200, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glCullFace(GL_FRONT);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.02f, 0);
-    glDisable(GL_BLEND);
-    glUseProgram(shadowProgram);
+    renderpass_shadow(shadowProgram);
     if (wld_created)
         wld_drawShadow(renderContext);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glCullFace(GL_BACK);
+    renderpass_end();
 }
 
 void ctrl_drawFrame() {

@@ -29,6 +29,7 @@ const double RAMP_X0 = -4.0, RAMP_X1 = -0.2, RAMP_W = 1.9;
 // door can roll and swing free of the jambs while it is lifted by a corner.
 const double FRONT_X0 = 2.8, FRONT_X1 = 3.2, SOCKET_OUT = 0.715, GATE_HALF = 0.95, JAMB_OUT = 1.3;
 const double PIN_FOOT = 0.03;
+const double WELL_X0 = 3.04, WELL_X1 = 3.95, WELL_D = 0.21;
 const double HALL_X0 = -9.5, HALL_Y = 5.0, WALL_T = 0.3;
 
 double rampZ(double x) { return FLOOR + (x - RAMP_X0) / (RAMP_X1 - RAMP_X0) * (DECK - FLOOR); }
@@ -146,15 +147,15 @@ void socketBlock(ModelBuilder& b, int s) {
     {
         const double ya = lo(0.45, 0.52), yb = hi(0.45, 0.52);
         const double za = s > 0 ? 0.0 : top, zb = s > 0 ? top : 0.0;
-        const V3 c[8] = {V3(2.88, ya, 0), V3(3.12, ya, 0), V3(2.88, yb, 0), V3(3.12, yb, 0),
-                         V3(2.88, ya, za), V3(3.12, ya, za), V3(2.88, yb, zb), V3(3.12, yb, zb)};
+        const V3 c[8] = {V3(2.88, ya, 0), V3(3.08, ya, 0), V3(2.88, yb, 0), V3(3.08, yb, 0),
+                         V3(2.88, ya, za), V3(3.08, ya, za), V3(2.88, yb, zb), V3(3.08, yb, zb)};
         b.color(YELLOW);
         hexa(b, c, 1.0, NOBOTTOM);
     }
     b.color(STEEL);
-    block(b, 2.88, lo(0.52, 0.54), 0, 3.12, hi(0.52, 0.54), top);
+    block(b, 2.88, lo(0.52, 0.54), 0, 3.08, hi(0.52, 0.54), top);
     block(b, 2.88, lo(0.54, SOCKET_OUT), 0, 2.94, hi(0.54, SOCKET_OUT), top, ALL & ~NZ0);
-    block(b, 3.06, lo(0.54, SOCKET_OUT), 0, 3.12, hi(0.54, SOCKET_OUT), top, ALL & ~NZ0);
+    block(b, 3.06, lo(0.54, SOCKET_OUT), -WELL_D, 3.08, hi(0.54, SOCKET_OUT), top, ALL & ~NZ0);
     block(b, 2.94, lo(0.66, SOCKET_OUT), 0, 3.06, hi(0.66, SOCKET_OUT), top, ALL & ~NZ0);
     b.color(STEELDK);
     block(b, 2.94, lo(0.54, 0.66), 0, 3.06, hi(0.54, 0.66), PIN_FOOT, NZ1);
@@ -164,7 +165,14 @@ void gate(ModelBuilder& b) {
     // sill: yellow and black across the opening
     std::vector<Paint> p;
     stripes(p, true, -GATE_HALF, GATE_HALF, FRONT_X0, FRONT_X1, 10, YELLOW, BLACK);
-    flatFloor(b, FRONT_X0, -GATE_HALF, FRONT_X1, GATE_HALF, DECK, 1.0, p, [](double, double) { return BLACK; });
+    flatFloor(b, FRONT_X0, -GATE_HALF, WELL_X0, GATE_HALF, DECK, 1.0, p, [](double, double) { return BLACK; });
+    // the well the door falls into when pushed out: as deep as the door is thick
+    b.color(CONC2);
+    flatFloor(b, WELL_X0, -GATE_HALF, WELL_X1, GATE_HALF, -WELL_D, 1.0, {}, [](double, double) { return CONC2; });
+    patch(b, V3(WELL_X0, -GATE_HALF, -WELL_D), V3(WELL_X0, -GATE_HALF, DECK), V3(WELL_X0, GATE_HALF, DECK), V3(WELL_X0, GATE_HALF, -WELL_D), 1.0);
+    patch(b, V3(WELL_X1, -GATE_HALF, -WELL_D), V3(WELL_X1, GATE_HALF, -WELL_D), V3(WELL_X1, GATE_HALF, DECK), V3(WELL_X1, -GATE_HALF, DECK), 1.0);
+    patch(b, V3(WELL_X0, -GATE_HALF, -WELL_D), V3(WELL_X1, -GATE_HALF, -WELL_D), V3(WELL_X1, -GATE_HALF, DECK), V3(WELL_X0, -GATE_HALF, DECK), 1.0);
+    patch(b, V3(WELL_X0, GATE_HALF, -WELL_D), V3(WELL_X0, GATE_HALF, DECK), V3(WELL_X1, GATE_HALF, DECK), V3(WELL_X1, GATE_HALF, -WELL_D), 1.0);
     socketBlock(b, 1);
     socketBlock(b, -1);
     // jambs and the striped lintel above the opening (high enough for the truck)
@@ -354,7 +362,9 @@ void outside(ModelBuilder& b) {
     p.push_back(Paint{5.18, 0.05, 5.26, 3.0, YELLOW});
     p.push_back(Paint{FRONT_X1, 7.75, 14, 7.85, WHITE});
     p.push_back(Paint{FRONT_X1, -7.85, 14, -7.75, WHITE});
-    flatFloor(b, FRONT_X1, -8, 14, 8, DECK, 2.2, p, tiles(TARMAC, TARMAC2, 2.2));
+    flatFloor(b, WELL_X1, -8, 14, 8, DECK, 2.2, p, tiles(TARMAC, TARMAC2, 2.2));
+    flatFloor(b, FRONT_X1, GATE_HALF, WELL_X1, 8, DECK, 2.2, {}, tiles(TARMAC, TARMAC2, 2.2));
+    flatFloor(b, FRONT_X1, -8, WELL_X1, -GATE_HALF, DECK, 2.2, {}, tiles(TARMAC, TARMAC2, 2.2));
     // grass round it, with a runway strip beyond the fence
     std::vector<Paint> rw;
     rw.push_back(Paint{16, -16, 20, 16, TARMAC});

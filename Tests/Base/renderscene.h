@@ -16,6 +16,7 @@
 #include "models.h"
 #include "nfy.h"
 #include "rendercontext.h"
+#include "renderpass.h"
 #include "shadersources.h"
 #include "shdw.h"
 #include "worldobj.h"
@@ -137,46 +138,18 @@ struct Scene {
     void draw(GLuint fb) {
         if (shadows) {
             shdw_use();
-            glClearColor(200, 200, 200, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glCullFace(GL_FRONT);
-            glEnable(GL_CULL_FACE);
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LEQUAL);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(1.02f, 0);
-            glDisable(GL_BLEND);
-            glUseProgram(shadowProg);
+            renderpass_shadow(shadowProg);
             for (int i = 0; i < numObjs; ++i)
                 objs[i]->drawShadow(rc);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, fb);
         glViewport(0, 0, w, h);
-        glUseProgram(mainProg);
-        glClearColor(0.62f, 0.6f, 0.9f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glFrontFace(GL_CCW);
-        glCullFace(GL_BACK);
-        glEnable(GL_CULL_FACE);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.005f, 0);
-        glDisable(GL_BLEND);
-        const vec3_t lp = light_pos(), ld = light_dir();
-        glUniform4f(rc.lightposUniform, lp.x, lp.y, lp.z, 1);
-        glUniform4f(rc.lightdirUniform, ld.x, ld.y, ld.z, 0);
-        glUniform4f(rc.colourUniform, 1, 1, 1, 1);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, shdw_texture);
-        glUniform1i(rc.shadowmapUniform, 0);
+        renderpass_world(mainProg, rc);
         glUniform1f(rc.fogintensityUniform, 0.13f);
         for (int i = 0; i < numObjs; ++i)
             objs[i]->draw(rc);
 
-        glUseProgram(edgeProg);
-        glLineWidth(1);
-        glUniform4f(rc.edge_linecolourUniform, 0.15f, 0.15f, 0.15f, 1);
+        renderpass_edges(edgeProg, rc);
         glUniform1f(rc.edge_fogintensityUniform, 0.2f);
         for (int i = 0; i < numObjs; ++i)
             objs[i]->drawEdge(rc);

@@ -161,3 +161,15 @@ TEST_F(LockdownTest, DISABLED_DriveOverDoor) {
     printf("end f%d win %d\n", f, Ending::win());
 }
 }
+namespace {
+TEST_F(LockdownTest, DISABLED_DoorFall) {
+    place(pins[0], 1.0, 3.0, 0.2);
+    place(pins[1], 1.0, -3.0, 0.2);
+    dBodySetAngularVel(door->body, 0, getenv("W") ? atof(getenv("W")) : 0.5, 0);
+    dBodyEnable(door->body);
+    for (int f = 0; f < 300; ++f) {
+        wld_update(1 / 60.0f, true);
+        if (f % 20 == 0) printf("f%d door %.3f %.3f %.3f up %.3f %.3f %.3f\n", f, door->pos().x, door->pos().y, door->pos().z, door->up().x, door->up().y, door->up().z);
+    }
+}
+}

@@ -32,6 +32,7 @@
 #include "stacker.h"
 #include "temple.h"
 #include "tombseal.h"
+#include "renderpass.h"
 #include "wld.h"
 #include "wldlevel.h"
 
@@ -327,42 +328,14 @@ class WorldDrawTest : public WorldTest {
         renderscene::Scene& sc = scene;
         if (sc.shadows) {
             shdw_use();
-            glClearColor(1, 1, 1, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glCullFace(GL_FRONT);
-            glEnable(GL_CULL_FACE);
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LEQUAL);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(1.02f, 0);
-            glDisable(GL_BLEND);
-            glUseProgram(sc.shadowProg);
+            renderpass_shadow(sc.shadowProg);
             wld_drawShadow(sc.rc);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, target.fb);
         glViewport(0, 0, kW, kH);
-        glUseProgram(sc.mainProg);
-        glClearColor(0.62f, 0.6f, 0.9f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glFrontFace(GL_CCW);
-        glCullFace(GL_BACK);
-        glEnable(GL_CULL_FACE);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.005f, 0);
-        glDisable(GL_BLEND);
-        const vec3_t lp = light_pos(), ld = light_dir();
-        glUniform4f(sc.rc.lightposUniform, lp.x, lp.y, lp.z, 1);
-        glUniform4f(sc.rc.lightdirUniform, ld.x, ld.y, ld.z, 0);
-        glUniform4f(sc.rc.colourUniform, 1, 1, 1, 1);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, shdw_texture);
-        glUniform1i(sc.rc.shadowmapUniform, 0);
+        renderpass_world(sc.mainProg, sc.rc);
         wld_draw(sc.rc);
-        glUseProgram(sc.edgeProg);
-        glLineWidth(1);
-        glUniform4f(sc.rc.edge_linecolourUniform, 0.15f, 0.15f, 0.15f, 1);
+        renderpass_edges(sc.edgeProg, sc.rc);
         wld_drawEdge(sc.rc);
     }
     // Share of pixels that are not the sky.
