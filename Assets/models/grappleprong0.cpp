@@ -1,26 +1,4 @@
-// Plain finger of the four-prong grapple: shank 0.05 x 0.05 x 0.15 and a finger turned inwards.
-// Body frame: +X points radially out of the ring, the hinge is at (0, 0, 0.1).
-#include "modelbuilder.h"
+// Plain finger of the four-prong grapple.
+#include "prongkit.h"
 
-JJ_MODEL(grappleprong0) {
-    const double w = 0.05;
-    const RGB shank = RGB::hex(0x4A4F55), tip = RGB::hex(0xF5B800), pin = RGB::hex(0x8A9098);
-    // shank
-    b.color(shank);
-    b.box(0.05, w, 0.15, 0, 0, 0.05);
-    // finger, turned 53 degrees about Y
-    b.color(tip);
-    b.push();
-    b.translate(-0.05, 0, -0.05);
-    b.rotateY(0.9250245);
-    b.box(0.05, w, 0.1);
-    b.pop();
-    // hinge eye
-    b.color(pin);
-    b.push();
-    b.translate(0, 0, 0.1);
-    b.rotateX(M_PI / 2);
-    b.cylinder(0.022, w + 0.01, 8);
-    b.pop();
-
-}
+JJ_MODEL(grappleprong0) { prongBody(b, 0.05, RGB::hex(0xF5B800), false); }

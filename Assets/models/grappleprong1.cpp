@@ -1,32 +1,4 @@
-// Hooked finger of the four-prong grapple: shank, finger and an inward hook.
-// Body frame: +X points radially out of the ring, the hinge is at (0, 0, 0.1).
-#include "modelbuilder.h"
+// Hooked finger of the four-prong grapple, in warning orange.
+#include "prongkit.h"
 
-JJ_MODEL(grappleprong1) {
-    const double w = 0.05;
-    const RGB shank = RGB::hex(0x4A4F55), tip = RGB::hex(0xD96C1A), pin = RGB::hex(0x8A9098);
-    // shank
-    b.color(shank);
-    b.box(0.05, w, 0.15, 0, 0, 0.05);
-    // finger, turned 53 degrees about Y
-    b.color(tip);
-    b.push();
-    b.translate(-0.05, 0, -0.05);
-    b.rotateY(0.9250245);
-    b.box(0.05, w, 0.1);
-    b.pop();
-    // hook
-    b.push();
-    b.translate(-0.13, 0, -0.04);
-    b.rotateY(0.9250245);
-    b.box(0.1, w, 0.05);
-    b.pop();
-    // hinge eye
-    b.color(pin);
-    b.push();
-    b.translate(0, 0, 0.1);
-    b.rotateX(M_PI / 2);
-    b.cylinder(0.022, w + 0.01, 8);
-    b.pop();
-
-}
+JJ_MODEL(grappleprong1) { prongBody(b, 0.05, RGB::hex(0xD96C1A), true); }

@@ -1,34 +1,9 @@
-// Broad jaw of the two-jaw grapple: shank, finger and lip 0.188 wide.
-// Body frame: +X points radially out of the ring, the hinge is at (0, 0, 0.1).
-#include "modelbuilder.h"
+// Broad jaw of the two-jaw grapple: finger and lip 0.188 wide, with teeth at the lip.
+#include "prongkit.h"
 
 JJ_MODEL(grappleprong2) {
     const double w = 0.188;
-    const RGB shank = RGB::hex(0x4A4F55), tip = RGB::hex(0xF5B800), pin = RGB::hex(0x8A9098);
-    // shank
-    b.color(shank);
-    b.box(0.05, w, 0.15, 0, 0, 0.05);
-    // finger, turned 53 degrees about Y
-    b.color(tip);
-    b.push();
-    b.translate(-0.05, 0, -0.05);
-    b.rotateY(0.9250245);
-    b.box(0.05, w, 0.1);
-    b.pop();
-    // hook
-    b.push();
-    b.translate(-0.13, 0, -0.04);
-    b.rotateY(0.9250245);
-    b.box(0.1, w, 0.05);
-    b.pop();
-    // hinge eye
-    b.color(pin);
-    b.push();
-    b.translate(0, 0, 0.1);
-    b.rotateX(M_PI / 2);
-    b.cylinder(0.022, w + 0.01, 8);
-    b.pop();
-    // teeth at the lip's edge
+    prongBody(b, w, RGB::hex(0xF5B800), true);
     b.color(0x4A4F55);
     for (int k = -1; k <= 1; ++k) {
         b.push();
