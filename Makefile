@@ -33,7 +33,7 @@ bench: build
 check-memory: setup
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DJJ_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS) --target test_worldobjects
-	cd $(BUILD)-asan && SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=1 ./bin/test_worldobjects --gtest_filter='*Memory*:*Lifecycle*'
+	cd $(BUILD)-asan && SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=1 ./bin/test_worldobjects
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan

@@ -22,14 +22,17 @@ const RGB CONC = RGB::hex(0xB4B6B8), CONC2 = RGB::hex(0xA6A9AD), DECKC = RGB::he
           WOOD = RGB::hex(0xC08A4A), WOODDK = RGB::hex(0x8A5A2B), BLUE = RGB::hex(0x3A6EA5),
           GLASS = RGB::hex(0x8FC7E8), ORANGE = RGB::hex(0xF07A1A);
 
-const double FLOOR = -0.7, DECK = 0.0, WALL_TOP = 0.9;
-const double RAMP_X0 = -4.0, RAMP_X1 = -0.2, RAMP_W = 1.9;
-// The opening is wider than the door (its bar ends reach 0.705) but too narrow
-// to slip past it: the pins alone hold the door, and once they are out the
-// door can roll and swing free of the jambs while it is lifted by a corner.
-const double FRONT_X0 = 2.8, FRONT_X1 = 3.2, SOCKET_OUT = 0.715, GATE_HALF = 0.95, JAMB_OUT = 1.3;
+const double FLOOR = -0.7, DECK = 0.21, SILL = 0.0, WALL_TOP = 0.9;
+const double RAMP_X0 = -4.5, RAMP_X1 = -0.2, RAMP_W = 1.9;
+// The door stands in a trough across the gate, its foot on the trough floor
+// (the sill, z 0) while the deck and the apron are as high as the door is
+// thick. The opening is a little wider than the door (its bar ends reach
+// 0.705) but too narrow to slip past it: the pins alone hold the door. The
+// deck's edge stops the door tipping inwards; unpinned, it can be pushed
+// over outwards into the trough, where it lies about level with the apron.
+const double FRONT_X0 = 2.8, FRONT_X1 = 3.2, SOCKET_OUT = 0.715, GATE_L = 0.95, GATE_R = -0.95, JAMB_W = 0.35;
+const double TROUGH_X0 = 2.88, TROUGH_X1 = 3.76;
 const double PIN_FOOT = 0.03;
-const double WELL_X0 = 3.04, WELL_X1 = 3.95, WELL_D = 0.21;
 const double HALL_X0 = -9.5, HALL_Y = 5.0, WALL_T = 0.3;
 
 double rampZ(double x) { return FLOOR + (x - RAMP_X0) / (RAMP_X1 - RAMP_X0) * (DECK - FLOOR); }
@@ -133,59 +136,72 @@ void rampAndDeck(ModelBuilder& b) {
     }
 }
 
-// One socket (side s = +1 or -1) for the pin at (3, 0.6 s): a hole 0.12
-// square whose floor holds the pin's foot where it starts (0.03), walls up to
-// 0.09 (clear of the door's lower bar at 0.1), the side towards the middle
-// chamfered down to the sill.
+// One socket (side s = +1 or -1) for the pin at (3, 0.6 s) on the sill: a
+// hole 0.12 square whose floor holds the pin's foot where it starts (0.03),
+// walls up to 0.09 (clear of the door's lower bar at 0.1), the side towards
+// the middle chamfered down to the sill. Nothing stands under the door's
+// lower bars beyond x 3.08, so it can tip outwards.
 void socketBlock(ModelBuilder& b, int s) {
     auto Y = [s](double yy) { return s * yy; };
     auto lo = [&](double a, double c) { return std::min(Y(a), Y(c)); };
     auto hi = [&](double a, double c) { return std::max(Y(a), Y(c)); };
-    const double top = 0.09;
-    b.color(STEEL);
-    // chamfer 0.45 -> 0.52 (rising outwards), then flat to the hole
+    const double top = SILL + 0.09, x0 = TROUGH_X0, x1 = 3.08;
     {
         const double ya = lo(0.45, 0.52), yb = hi(0.45, 0.52);
-        const double za = s > 0 ? 0.0 : top, zb = s > 0 ? top : 0.0;
-        const V3 c[8] = {V3(2.88, ya, 0), V3(3.08, ya, 0), V3(2.88, yb, 0), V3(3.08, yb, 0),
-                         V3(2.88, ya, za), V3(3.08, ya, za), V3(2.88, yb, zb), V3(3.08, yb, zb)};
+        const double za = s > 0 ? SILL : top, zb = s > 0 ? top : SILL;
+        const V3 c[8] = {V3(x0, ya, SILL), V3(x1, ya, SILL), V3(x0, yb, SILL), V3(x1, yb, SILL),
+                         V3(x0, ya, za),   V3(x1, ya, za),   V3(x0, yb, zb),   V3(x1, yb, zb)};
         b.color(YELLOW);
         hexa(b, c, 1.0, NOBOTTOM);
     }
     b.color(STEEL);
-    block(b, 2.88, lo(0.52, 0.54), 0, 3.08, hi(0.52, 0.54), top);
-    block(b, 2.88, lo(0.54, SOCKET_OUT), 0, 2.94, hi(0.54, SOCKET_OUT), top, ALL & ~NZ0);
-    block(b, 3.06, lo(0.54, SOCKET_OUT), -WELL_D, 3.08, hi(0.54, SOCKET_OUT), top, ALL & ~NZ0);
-    block(b, 2.94, lo(0.66, SOCKET_OUT), 0, 3.06, hi(0.66, SOCKET_OUT), top, ALL & ~NZ0);
+    block(b, x0, lo(0.52, 0.54), SILL, x1, hi(0.52, 0.54), top);
+    block(b, x0, lo(0.54, SOCKET_OUT), SILL, 2.94, hi(0.54, SOCKET_OUT), top);
+    block(b, 3.06, lo(0.54, SOCKET_OUT), SILL, x1, hi(0.54, SOCKET_OUT), top);
+    block(b, 2.94, lo(0.66, SOCKET_OUT), SILL, 3.06, hi(0.66, SOCKET_OUT), top);
     b.color(STEELDK);
-    block(b, 2.94, lo(0.54, 0.66), 0, 3.06, hi(0.54, 0.66), PIN_FOOT, NZ1);
+    block(b, 2.94, lo(0.54, 0.66), SILL, 3.06, hi(0.54, 0.66), SILL + PIN_FOOT, NZ1);
+    // a collar from the jamb round the pin's middle, between the door's bar
+    // levels: held at foot and middle, the pin cannot be levered over, so
+    // the door holds against the truck until the pins are pulled
+    const double c0 = 0.25, c1 = 0.55;
+    b.color(YELLOW);
+    block(b, 2.90, lo(0.52, GATE_L), c0, 2.94, hi(0.52, GATE_L), c1, ALL);
+    block(b, 3.06, lo(0.52, GATE_L), c0, 3.10, hi(0.52, GATE_L), c1, ALL);
+    block(b, 2.94, lo(0.52, 0.54), c0, 3.06, hi(0.52, 0.54), c1, ALL);
+    block(b, 2.94, lo(0.66, GATE_L), c0, 3.06, hi(0.66, GATE_L), c1, ALL);
 }
 
 void gate(ModelBuilder& b) {
-    // sill: yellow and black across the opening
+    // the trough: sill striped yellow and black, walls down from the deck and the apron
     std::vector<Paint> p;
-    stripes(p, true, -GATE_HALF, GATE_HALF, FRONT_X0, FRONT_X1, 10, YELLOW, BLACK);
-    flatFloor(b, FRONT_X0, -GATE_HALF, WELL_X0, GATE_HALF, DECK, 1.0, p, [](double, double) { return BLACK; });
-    // the well the door falls into when pushed out: as deep as the door is thick
+    stripes(p, true, GATE_R, GATE_L, TROUGH_X0, TROUGH_X1, 10, YELLOW, BLACK);
+    flatFloor(b, TROUGH_X0, GATE_R, TROUGH_X1, GATE_L, SILL, 1.0, p, [](double, double) { return BLACK; });
     b.color(CONC2);
-    flatFloor(b, WELL_X0, -GATE_HALF, WELL_X1, GATE_HALF, -WELL_D, 1.0, {}, [](double, double) { return CONC2; });
-    patch(b, V3(WELL_X0, -GATE_HALF, -WELL_D), V3(WELL_X0, -GATE_HALF, DECK), V3(WELL_X0, GATE_HALF, DECK), V3(WELL_X0, GATE_HALF, -WELL_D), 1.0);
-    patch(b, V3(WELL_X1, -GATE_HALF, -WELL_D), V3(WELL_X1, GATE_HALF, -WELL_D), V3(WELL_X1, GATE_HALF, DECK), V3(WELL_X1, -GATE_HALF, DECK), 1.0);
-    patch(b, V3(WELL_X0, -GATE_HALF, -WELL_D), V3(WELL_X1, -GATE_HALF, -WELL_D), V3(WELL_X1, -GATE_HALF, DECK), V3(WELL_X0, -GATE_HALF, DECK), 1.0);
-    patch(b, V3(WELL_X0, GATE_HALF, -WELL_D), V3(WELL_X0, GATE_HALF, DECK), V3(WELL_X1, GATE_HALF, DECK), V3(WELL_X1, GATE_HALF, -WELL_D), 1.0);
+    patch(b, V3(TROUGH_X0, GATE_R, SILL), V3(TROUGH_X0, GATE_L, SILL), V3(TROUGH_X0, GATE_L, DECK),
+          V3(TROUGH_X0, GATE_R, DECK), 1.0);
+    patch(b, V3(TROUGH_X1, GATE_R, SILL), V3(TROUGH_X1, GATE_R, DECK), V3(TROUGH_X1, GATE_L, DECK),
+          V3(TROUGH_X1, GATE_L, SILL), 1.0);
+    patch(b, V3(3.25, GATE_L, SILL), V3(3.25, GATE_L, DECK), V3(TROUGH_X1, GATE_L, DECK), V3(TROUGH_X1, GATE_L, SILL),
+          1.0);
+    patch(b, V3(3.25, GATE_R, SILL), V3(TROUGH_X1, GATE_R, SILL), V3(TROUGH_X1, GATE_R, DECK), V3(3.25, GATE_R, DECK),
+          1.0);
+    // the deck reaches into the opening up to the trough
+    flatFloor(b, FRONT_X0, GATE_R, TROUGH_X0, GATE_L, DECK, 1.0, {}, [](double, double) { return YELLOW; });
     socketBlock(b, 1);
     socketBlock(b, -1);
-    // jambs and the striped lintel above the opening (high enough for the truck)
+    // jambs (down to the sill) and the striped lintel above the opening, high enough for the truck
     for (int s = -1; s <= 1; s += 2) {
-        const double ya = s > 0 ? GATE_HALF : -JAMB_OUT, yb = s > 0 ? JAMB_OUT : -GATE_HALF;
+        const double ya = s > 0 ? GATE_L : GATE_R - JAMB_W, yb = s > 0 ? GATE_L + JAMB_W : GATE_R;
         b.color(YELLOW);
-        block(b, 2.75, ya, DECK, 3.25, yb, 0.3, NX0 | NX1 | NY0 | NY1);
+        block(b, 2.75, ya, SILL, 3.25, yb, DECK + 0.3, NX0 | NX1 | NY0 | NY1);
         b.color(STEEL);
-        block(b, 2.75, ya, 0.3, 3.25, yb, 2.1, NX0 | NX1 | NY0 | NY1);
+        block(b, 2.75, ya, DECK + 0.3, 3.25, yb, 2.1, NX0 | NX1 | NY0 | NY1);
     }
     const int n = 8;
+    const double l0 = GATE_R - JAMB_W, l1 = GATE_L + JAMB_W;
     for (int k = 0; k < n; ++k) {
-        const double y0 = -JAMB_OUT + 2 * JAMB_OUT * k / n, y1 = -JAMB_OUT + 2 * JAMB_OUT * (k + 1) / n;
+        const double y0 = l0 + (l1 - l0) * k / n, y1 = l0 + (l1 - l0) * (k + 1) / n;
         b.color((k & 1) ? BLACK : YELLOW);
         int mask = NX0 | NX1 | NZ0 | NZ1;
         if (k == 0)
@@ -207,15 +223,15 @@ void walls(ModelBuilder& b) {
     block(b, xb, -HALL_Y, FLOOR, HALL_X0, HALL_Y, WALL_TOP, NOBOTTOM, 1.6);
     block(b, xb, HALL_Y, FLOOR, FRONT_X1, yo, WALL_TOP, NOBOTTOM, 1.6);
     block(b, xb, -yo, FLOOR, FRONT_X1, -HALL_Y, WALL_TOP, NOBOTTOM, 1.6);
-    block(b, FRONT_X0, JAMB_OUT, DECK, FRONT_X1, HALL_Y, WALL_TOP, NOBOTTOM, 1.6);
-    block(b, FRONT_X0, -HALL_Y, DECK, FRONT_X1, -JAMB_OUT, WALL_TOP, NOBOTTOM, 1.6);
+    block(b, FRONT_X0, GATE_L + JAMB_W, DECK, FRONT_X1, HALL_Y, WALL_TOP, NOBOTTOM, 1.6);
+    block(b, FRONT_X0, -HALL_Y, DECK, FRONT_X1, GATE_R - JAMB_W, WALL_TOP, NOBOTTOM, 1.6);
     // caps
     b.color(WALLCAP);
     block(b, xb - 0.03, -yo, WALL_TOP, HALL_X0 + 0.03, yo, WALL_TOP + 0.08, NOBOTTOM | NZ0, 1.6);
     block(b, HALL_X0 + 0.03, HALL_Y - 0.03, WALL_TOP, FRONT_X1 + 0.03, yo + 0.03, WALL_TOP + 0.08, ALL, 1.6);
     block(b, HALL_X0 + 0.03, -yo - 0.03, WALL_TOP, FRONT_X1 + 0.03, -HALL_Y + 0.03, WALL_TOP + 0.08, ALL, 1.6);
-    block(b, FRONT_X0 - 0.03, JAMB_OUT, WALL_TOP, FRONT_X1 + 0.03, HALL_Y - 0.03, WALL_TOP + 0.08, ALL, 1.6);
-    block(b, FRONT_X0 - 0.03, -HALL_Y + 0.03, WALL_TOP, FRONT_X1 + 0.03, -JAMB_OUT, WALL_TOP + 0.08, ALL, 1.6);
+    block(b, FRONT_X0 - 0.03, GATE_L + JAMB_W, WALL_TOP, FRONT_X1 + 0.03, HALL_Y - 0.03, WALL_TOP + 0.08, ALL, 1.6);
+    block(b, FRONT_X0 - 0.03, -HALL_Y + 0.03, WALL_TOP, FRONT_X1 + 0.03, GATE_R - JAMB_W, WALL_TOP + 0.08, ALL, 1.6);
 }
 
 // Steel columns on the walls and an open roof frame: eaves, trusses, ridge.
@@ -232,8 +248,8 @@ void frame(ModelBuilder& b) {
         block(b, HALL_X0 - 0.27, y - 0.12, WALL_TOP + 0.08, HALL_X0 - 0.03, y + 0.12, top, M, big);
     for (double y : {-2.9, 2.9})
         block(b, 2.88, y - 0.12, WALL_TOP + 0.08, 3.12, y + 0.12, top, M, big);
-    for (int s = -1; s <= 1; s += 2)
-        block(b, 2.88, s * 1.125 - 0.12, 2.5, 3.12, s * 1.125 + 0.12, top, M, big);
+    for (double y : {GATE_L + JAMB_W / 2, GATE_R - JAMB_W / 2})
+        block(b, 2.88, y - 0.12, 2.5, 3.12, y + 0.12, top, M, big);
     b.color(STEELDK);
     for (int s = -1; s <= 1; s += 2)
         bar(b, V3(HALL_X0 - 0.3, s * yc, top + 0.12), V3(FRONT_X1, s * yc, top + 0.12), 0.24);
@@ -362,9 +378,9 @@ void outside(ModelBuilder& b) {
     p.push_back(Paint{5.18, 0.05, 5.26, 3.0, YELLOW});
     p.push_back(Paint{FRONT_X1, 7.75, 14, 7.85, WHITE});
     p.push_back(Paint{FRONT_X1, -7.85, 14, -7.75, WHITE});
-    flatFloor(b, WELL_X1, -8, 14, 8, DECK, 2.2, p, tiles(TARMAC, TARMAC2, 2.2));
-    flatFloor(b, FRONT_X1, GATE_HALF, WELL_X1, 8, DECK, 2.2, {}, tiles(TARMAC, TARMAC2, 2.2));
-    flatFloor(b, FRONT_X1, -8, WELL_X1, -GATE_HALF, DECK, 2.2, {}, tiles(TARMAC, TARMAC2, 2.2));
+    flatFloor(b, TROUGH_X1, -8, 14, 8, DECK, 2.2, p, tiles(TARMAC, TARMAC2, 2.2));
+    flatFloor(b, FRONT_X1, GATE_L, TROUGH_X1, 8, DECK, 2.2, {}, tiles(TARMAC, TARMAC2, 2.2));
+    flatFloor(b, FRONT_X1, -8, TROUGH_X1, GATE_R, DECK, 2.2, {}, tiles(TARMAC, TARMAC2, 2.2));
     // grass round it, with a runway strip beyond the fence
     std::vector<Paint> rw;
     rw.push_back(Paint{16, -16, 20, 16, TARMAC});
@@ -382,25 +398,25 @@ void outside(ModelBuilder& b) {
     b.color(STEEL);
     for (int k = 0; k <= 8; ++k) {
         const double y = -8 + 2 * k;
-        block(b, 13.97, y - 0.03, 0, 14.03, y + 0.03, 1.1);
+        block(b, 13.97, y - 0.03, DECK, 14.03, y + 0.03, DECK + 1.1);
     }
     for (int k = 0; k < 5; ++k)
         for (int s = -1; s <= 1; s += 2) {
             const double x = 4.0 + 2 * k;
-            block(b, x - 0.03, s * 8 - 0.03, 0, x + 0.03, s * 8 + 0.03, 1.1);
+            block(b, x - 0.03, s * 8 - 0.03, DECK, x + 0.03, s * 8 + 0.03, DECK + 1.1);
         }
     b.color(STEELDK);
-    for (double z : {0.5, 1.05}) {
+    for (double z : {DECK + 0.5, DECK + 1.05}) {
         bar(b, V3(14, -8, z), V3(14, 8, z), 0.04);
         for (int s = -1; s <= 1; s += 2)
             bar(b, V3(FRONT_X1, s * 8, z), V3(14, s * 8, z), 0.04);
     }
     // windsock
     b.color(STEEL);
-    post(b, 11.0, -6.0, 0, 3.0, 0.05, 0.04, 6);
+    post(b, 11.0, -6.0, DECK, DECK + 3.0, 0.05, 0.04, 6);
     for (int k = 0; k < 3; ++k) {
         b.push();
-        b.translate(11.0, -6.0 + 0.05, 2.9);
+        b.translate(11.0, -6.0 + 0.05, DECK + 2.9);
         b.rotateX(-M_PI / 2 + 0.25);
         b.color((k & 1) ? WHITE : ORANGE);
         b.frustum(0.18 - 0.03 * k, 0.15 - 0.03 * k, 0.3 * k, 0.3 * (k + 1), 8, false);
@@ -408,13 +424,13 @@ void outside(ModelBuilder& b) {
     }
     // control hut: white walls, a glass band, a flat roof
     b.color(WHITE);
-    block(b, 10.6, 4.8, 0, 12.6, 6.6, 1.4, NOBOTTOM & ~NZ1);
+    block(b, 10.6, 4.8, DECK, 12.6, 6.6, DECK + 1.4, NOBOTTOM & ~NZ1);
     b.color(GLASS);
-    block(b, 10.6, 4.8, 1.4, 12.6, 6.6, 2.0, NX0 | NX1 | NY0 | NY1);
+    block(b, 10.6, 4.8, DECK + 1.4, 12.6, 6.6, DECK + 2.0, NX0 | NX1 | NY0 | NY1);
     b.color(RED);
-    block(b, 10.45, 4.65, 2.0, 12.75, 6.75, 2.2, ALL);
+    block(b, 10.45, 4.65, DECK + 2.0, 12.75, 6.75, DECK + 2.2, ALL);
     b.color(BLUE);
-    block(b, 10.59, 5.4, 0, 10.6, 6.0, 1.1, NX0);
+    block(b, 10.59, 5.4, DECK, 10.6, 6.0, DECK + 1.1, NX0);
 }
 
 } // namespace

@@ -139,37 +139,26 @@ TEST_F(LockdownTest, DISABLED_DoorExplore) {
 }
 }
 namespace {
-TEST_F(LockdownTest, DISABLED_DriveOverDoor) {
-    breakin::Controls ctl;
-    breakin::Driver drv(ctl, truck);
-    const float RX = getenv("RX") ? atof(getenv("RX")) : 1.5708f;
-    place(pins[0], 1.0, 3.0, 0.2);
-    place(pins[1], 1.0, -3.0, 0.2);
-    // the door lying outside the gate, as if tipped out
-    dBodySetPosition(door->body, 3.45, 0, 0.105);
-    dMatrix3 r;
-    dRFromAxisAndAngle(r, 0, 1, 0, RX);
-    dBodySetRotation(door->body, r);
-    dBodyEnable(door->body);
-    int f = 0;
-    while (f < 3000 && Ending::count() == 0) {
-        drv.alongLine(8, 0, 0, false, 0.8);
-        wld_update(1 / 60.0f, true);
-        ++f;
-        if (f % 60 == 0) printf("f%d truck %.3f %.3f %.3f door %.3f %.3f %.3f\n", f, truck->pos().x, truck->pos().y, truck->pos().z, door->pos().x, door->pos().y, door->pos().z);
-    }
-    printf("end f%d win %d\n", f, Ending::win());
-}
-}
-namespace {
 TEST_F(LockdownTest, DISABLED_DoorFall) {
-    place(pins[0], 1.0, 3.0, 0.2);
-    place(pins[1], 1.0, -3.0, 0.2);
+    const int NP = getenv("NP") ? atoi(getenv("NP")) : 2;
+    if (NP > 0) place(pins[0], 1.0, 3.0, 0.4);
+    if (NP > 1) place(pins[1], 1.0, -3.0, 0.4);
     dBodySetAngularVel(door->body, 0, getenv("W") ? atof(getenv("W")) : 0.5, 0);
     dBodyEnable(door->body);
     for (int f = 0; f < 300; ++f) {
         wld_update(1 / 60.0f, true);
         if (f % 20 == 0) printf("f%d door %.3f %.3f %.3f up %.3f %.3f %.3f\n", f, door->pos().x, door->pos().y, door->pos().z, door->up().x, door->up().y, door->up().z);
     }
+    breakin::Controls ctl;
+    breakin::Driver drv(ctl, truck);
+    const double V = getenv("V") ? atof(getenv("V")) : 0.8;
+    int f = 0;
+    while (f < 3000 && Ending::count() == 0) {
+        drv.alongLine(8, 0, 0, false, V);
+        wld_update(1 / 60.0f, true);
+        ++f;
+        if (f % 30 == 0) printf("f%d truck %.3f %.3f %.3f v %.3f door %.3f %.3f %.3f\n", f, truck->pos().x, truck->pos().y, truck->pos().z, drv.speed(), door->pos().x, door->pos().y, door->pos().z);
+    }
+    printf("end f%d win %d\n", f, Ending::win());
 }
 }
