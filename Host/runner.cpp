@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -47,6 +48,12 @@ const char* keyFor(const std::string& n) {
 bool fail(std::string& err, int line, const std::string& what) {
     err = "line " + std::to_string(line) + ": " + what;
     return false;
+}
+
+double wallMs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (double)ts.tv_sec * 1000.0 + (double)ts.tv_nsec / 1e6;
 }
 
 double median(std::vector<double> v) {
@@ -299,16 +306,21 @@ int runner_main(int argc, char** argv) {
         }
         if (quit)
             break;
+        const double t0 = wallMs();
         if (render) {
             shdw_use();
             ctrl_drawShadow();
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
         ctrl_drawFrame();
-        if (render && pointerShown)
-            ctrl_drawPointer(mx, my);
-        sim.push_back(ctrl_lastSimSeconds() * 1000.0);
-        draw.push_back(ctrl_lastDrawSeconds() * 1000.0);
+        if (render) {
+            if (pointerShown)
+                ctrl_drawPointer(mx, my);
+            glFinish(); // the GL's own time counts as drawing
+        }
+        const double simMs = ctrl_lastSimSeconds() * 1000.0;
+        sim.push_back(simMs);
+        draw.push_back(wallMs() - t0 - simMs);
         for (auto& s : shots)
             if (s.first == frameNr && render) {
                 glFinish();

@@ -1,13 +1,15 @@
 // The hangar of lockdown. A sunken hangar floor (z -0.7) where the truck and a
-// parked aeroplane stand, a ramp up to the gate deck (z 0) and the gate in the
-// front wall at x = 3: an opening 1.43 wide between the jambs with its sill at
-// z 0, where the seal door's leaf stands. The seal pins stand in socket
-// blocks on the sill whose floors are at z 0.03, so they rest where they
-// start, and pin the door in the opening: it cannot be pushed or tipped until
-// both are pulled (with the crane, by the heads), then it is lifted away. The socket blocks' inner sides are chamfered so a
-// wheel that strays rolls up rather than hitting an edge. Outside, the apron
-// at z 0 runs well past x = 5.
-// Walls are low and the roof is an open frame, so the camera sees in.
+// parked aeroplane stand, a ramp up to the gate deck (z 0.21) and the gate in
+// the front wall at x = 3. The seal door stands in a trough across the gate,
+// its foot on the sill (z 0); the pins stand in socket blocks on the sill
+// whose floors are at z 0.03, so everything rests where it starts. Each pin is
+// held at its foot and by a collar round its middle (clear of the door's bar
+// levels and of the space under its head, where the grapple's hooks go), so
+// the pinned door holds even when the truck rams it. Pulled, the pins leave
+// the door free to be pushed over outwards into the trough, where it lies
+// about level with the deck and the apron (z 0.21) and the truck drives over
+// it. Outside, the apron runs well past x = 5. Walls are low and the roof is
+// an open frame, so the camera sees in.
 #include "breakinkit.h"
 
 namespace {
@@ -164,7 +166,7 @@ void socketBlock(ModelBuilder& b, int s) {
     // a collar from the jamb round the pin's middle, between the door's bar
     // levels: held at foot and middle, the pin cannot be levered over, so
     // the door holds against the truck until the pins are pulled
-    const double c0 = 0.25, c1 = 0.55;
+    const double c0 = 0.3, c1 = 0.55;
     b.color(YELLOW);
     block(b, 2.90, lo(0.52, GATE_L), c0, 2.94, hi(0.52, GATE_L), c1, ALL);
     block(b, 3.06, lo(0.52, GATE_L), c0, 3.10, hi(0.52, GATE_L), c1, ALL);
@@ -190,6 +192,10 @@ void gate(ModelBuilder& b) {
     flatFloor(b, FRONT_X0, GATE_R, TROUGH_X0, GATE_L, DECK, 1.0, {}, [](double, double) { return YELLOW; });
     socketBlock(b, 1);
     socketBlock(b, -1);
+    // a lip in front of the door's foot: the foot cannot slide out, so the door
+    // cannot swing about one pin; it can still be tipped over the lip
+    b.color(STEEL);
+    block(b, 3.04, -0.44, SILL, 3.08, 0.44, SILL + 0.03);
     // jambs (down to the sill) and the striped lintel above the opening, high enough for the truck
     for (int s = -1; s <= 1; s += 2) {
         const double ya = s > 0 ? GATE_L : GATE_R - JAMB_W, yb = s > 0 ? GATE_L + JAMB_W : GATE_R;

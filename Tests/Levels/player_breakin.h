@@ -106,6 +106,39 @@ class LevelFixture : public GLTest {
         dBodyEnable(o->body);
     }
 
+    // Every body of the truck (chassis, wheels, crane, grapple), found through its joints.
+    int truckBodies(dBodyID* out, int max) {
+        int n = 0;
+        out[n++] = truck->body;
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < dBodyGetNumJoints(out[i]); ++k) {
+                dJointID j = dBodyGetJoint(out[i], k);
+                if (dJointGetType(j) == dJointTypeContact)
+                    continue;
+                for (int e = 0; e < 2; ++e) {
+                    dBodyID b = dJointGetBody(j, e);
+                    bool seen = !b;
+                    for (int m = 0; m < n && !seen; ++m)
+                        seen = out[m] == b;
+                    if (!seen && n < max)
+                        out[n++] = b;
+                }
+            }
+        return n;
+    }
+    // Moves the whole truck by (dx, dy, dz), as it stands, at rest.
+    void shiftTruck(double dx, double dy, double dz) {
+        dBodyID bodies[32];
+        const int n = truckBodies(bodies, 32);
+        for (int i = 0; i < n; ++i) {
+            const dReal* p = dBodyGetPosition(bodies[i]);
+            dBodySetPosition(bodies[i], p[0] + dx, p[1] + dy, p[2] + dz);
+            dBodySetLinearVel(bodies[i], 0, 0, 0);
+            dBodySetAngularVel(bodies[i], 0, 0, 0);
+            dBodyEnable(bodies[i]);
+        }
+    }
+
     TruckObj* truck = nullptr;
     bool observing = false;
 };
@@ -244,9 +277,10 @@ class CraneOp {
     bool elevateTo(double a, double tol = 0.008) { return ratchet(Controls::ELEVATE, a - elevation(), tol); }
     bool bendTo(double a, double tol = 0.008) { return ratchet(Controls::BEND, a - bend(), tol); }
     bool extendTo(double x, double tol = 0.004) { return servo(Controls::EXTEND, x - extension(), 6, tol, 0.04); }
-    // the rotate lever turns the turret clockwise seen from above
+    // the rotate lever turns the turret clockwise seen from above; turned
+    // gently, so that a load does not swing out of the grapple
     bool rotateTo(double worldYaw, double tol = 0.006) {
-        return servo(Controls::ROTATE, -wrap(worldYaw - yaw()), 4, tol, 0.05);
+        return servo(Controls::ROTATE, wrap(worldYaw - yaw()), -4, tol, 0.05, 0.35);
     }
     bool jawTo(double a, double tol = 0.03) { return servo(Controls::GRAPPLE, a - jaw(), 2.5, tol, 0.15); }
     // Closes the jaws with a steady lever (they stop on what they hold).
@@ -299,23 +333,31 @@ class CraneOp {
     }
 
     // One frame of bringing the ring to p within tol, closing the loop on
-    // where it really hangs: while it is not swinging the horizontal error
-    // keeps nudging the aim, and once the joints are on target and the ring
-    // has steadied the whole remaining error shifts it.
-    bool ringAt(const vec3_t& p, double prefElev, double tol = 0.015) {
-        const vec3_t err = p - ring();
-        const double v = crane()->grapple->lvel().length();
-        if (v < 0.08) {
-            fix.x += 0.06f * err.x;
-            fix.y += 0.06f * err.y;
+    // where it really hangs. The ring swings a little on its hinge, so its
+    // position is averaged; once the joints are on target and the swing is
+    // small for a moment, the remaining error of the average shifts the aim.
+    // While tracking a moving target the horizontal error nudges the aim
+    // gently all along.
+    bool ringAt(const vec3_t& p, double prefElev, double tol = 0.015, bool tracking = false) {
+        const vec3_t r = ring();
+        avg = avg + (r - avg) * 0.08f;
+        const vec3_t err = p - avg;
+        if (tracking) {
+            fix.x += 0.03f * (p.x - r.x);
+            fix.y += 0.03f * (p.y - r.y);
+            limitFix();
         }
-        limitFix();
-        if (!ringTo(p + fix, prefElev) || v > 0.02)
+        const bool there = ringTo(p + fix, prefElev);
+        steady = (there && (r - avg).length() < 0.015f) ? steady + 1 : 0;
+        if (steady < 30)
             return false;
         if (err.length() < tol)
             return true;
-        fix = fix + err * 0.7f;
+        fix = fix + err * 0.8f;
         limitFix();
+        steady = 0;
+        for (bool& b : settled)
+            b = false; // the levers act on the corrected aim
         return false;
     }
     void resetAim() { fix = vec3_t(); }
@@ -331,24 +373,32 @@ class CraneOp {
     }
 
   private:
+    // A lever that has brought its joint within tol rests until the error
+    // grows past twice that: no hunting about the target.
+    bool settledAt(int lever, double err, double tol) {
+        if (std::fabs(err) < (settled[lever] ? 2 * tol : tol)) {
+            settled[lever] = true;
+            ctl.lever(lever, 0);
+            return true;
+        }
+        settled[lever] = false;
+        return false;
+    }
+
     // Elevation and bend motors are soft: a small lever upwards cannot carry
     // the load and the ratchet follows it down. So: a firm lever to raise,
     // a light one to lower (the load helps), nothing once there.
     bool ratchet(int lever, double err, double tol) {
-        if (std::fabs(err) < tol) {
-            ctl.lever(lever, 0);
+        if (settledAt(lever, err, tol))
             return true;
-        }
         ctl.lever(lever, err > 0 ? clampd(0.45 + 4 * err, 0.45, 1) : clampd(-0.05 + 3 * err, -1, -0.05));
         return false;
     }
 
-    bool servo(int lever, double err, double gain, double tol, double minLever) {
-        if (std::fabs(err) < tol) {
-            ctl.lever(lever, 0);
+    bool servo(int lever, double err, double gain, double tol, double minLever, double maxLever = 1) {
+        if (settledAt(lever, err, tol))
             return true;
-        }
-        double s = gain * err;
+        double s = clampd(gain * err, -maxLever, maxLever);
         if (std::fabs(s) < minLever)
             s = s < 0 ? -minLever : minLever;
         ctl.lever(lever, s);
@@ -357,7 +407,9 @@ class CraneOp {
 
     Controls& ctl;
     TruckObj* truck;
-    vec3_t fix;
+    vec3_t fix, avg;
+    int steady = 0;
+    bool settled[5] = {false, false, false, false, false};
 
   public:
     double goal[4] = {0, 0, 0, 0}; // yaw, elevation, bend, extension last aimed at
