@@ -70,6 +70,8 @@ int main(int, char**) {
                 exit(0);
             if (r == SDLIN_SCREENSHOT)
                 screenshot = true;
+            if (r == SDLIN_PAUSE)
+                ctrl_pause();
             int nw, nh;
             hostgl_size(nw, nh);
             if (r == SDLIN_RESIZED && (nw != w || nh != h)) {

@@ -122,6 +122,9 @@ SdlInputResult sdlinput_handle(const SDL_Event& e, int surfaceH) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             return SDLIN_RESIZED;
+        // The player looked away: the level waits behind the menu.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            return SDLIN_PAUSE;
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID)

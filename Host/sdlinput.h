@@ -4,7 +4,7 @@
 
 union SDL_Event;
 
-enum SdlInputResult { SDLIN_NONE, SDLIN_QUIT, SDLIN_RESIZED, SDLIN_SCREENSHOT };
+enum SdlInputResult { SDLIN_NONE, SDLIN_QUIT, SDLIN_RESIZED, SDLIN_SCREENSHOT, SDLIN_PAUSE };
 
 void sdlinput_init();
 // Handles one event for a surface of the given height (pixel rows).
