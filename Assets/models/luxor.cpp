@@ -1,8 +1,9 @@
 // The valley of luxor. Flat sand at z 0 where the truck starts (-6, 0), a
 // paved way east past a pylon gate to the tomb court. The tomb at (2, -2):
-// sandstone walls whose outer faces are 0.82 from its centre (inside the slab's
-// rims at 0.9) and whose tops are at 0.507, so the slab rests at 0.557; inside,
-// a floor at 0.3 over 1.4 x 1.4, room for two coffins side by side. The queen's
+// sandstone walls whose outer faces are 0.8 from its centre (inside the slab's
+// rims at 0.9, with room for a slab set down a little off) and whose tops are
+// at 0.507, so the slab rests at 0.557; inside, a floor at 0.3 over 1.4 x 1.4,
+// room for two coffins side by side. The queen's
 // coffin waits on a bier at (3, 1.5) whose top is at 0.4. North of it all the
 // Nile: the bank drops steeply at y 5.6 to a bed at z -2.8 (a truck there is
 // below -2). Low cliffs close the valley to the south, west and east; pyramids
@@ -22,7 +23,7 @@ const RGB SAND = RGB::hex(0xE8C77A), SAND2 = RGB::hex(0xE1BE6E), WETSAND = RGB::
           BLACK = RGB::hex(0x2A2320), PYRAMID = RGB::hex(0xE6C27A);
 
 const double TX = 2.0, TY = -2.0;             // tomb centre
-const double OUTER = 0.82, INNER = 0.7;       // wall faces from the centre
+const double OUTER = 0.8, INNER = 0.7;        // wall faces from the centre
 const double WALL_TOP = 0.507, TOMB_FLOOR = 0.3;
 const double FX0 = -12, FX1 = 13, FY0 = -8, FY1 = 4.5; // the flat valley floor
 
@@ -164,8 +165,8 @@ void obelisk(ModelBuilder& b, double x, double y) {
     shaft(b, x, y, 2.9, 3.2, 0.11, 0.0, NX0 | NX1 | NY0 | NY1);
 }
 
-// The bier that holds the queen's coffin: its top plate is at 0.4 and only
-// 0.18 wide, so the grapple's jaws reach the coffin's sides.
+// The bier that holds the queen's coffin: its top plate is at 0.4 and
+// narrower than the coffin, whose edges overhang it.
 void bier(ModelBuilder& b) {
     b.color(STONE2);
     block(b, 2.55, 1.3, 0, 3.45, 1.7, 0.1);

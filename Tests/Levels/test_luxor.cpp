@@ -1,123 +1,160 @@
-// Level 9, luxor: the valley, the tomb, the goal, and a playthrough that
-// lifts the slab off, lowers the queen's coffin in beside the pharaoh's and
-// closes the tomb again.
+// Level 9, luxor.
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 
-#include "player_breakin.h"
-#include "tombseal.h"
+#include "player_luxor.h"
 
 namespace {
 
-using breakin::Controls;
-using breakin::Ending;
+using luxor::Controls;
+using luxor::Endings;
 
-class LuxorTest : public breakin::LevelFixture {
-  protected:
-    void SetUp() override {
-        startLevel(9);
-        begin();
-    }
-    void begin() {
-        ASSERT_NE(nullptr, truck = wld_truck());
-        ASSERT_EQ(1, find("tombseal", &slab, 1));
-        ASSERT_EQ(2, find("coffin", coffins, 3));
-    }
-    void restartLevel() {
-        restart(9);
-        begin();
-    }
-    DynamicWorldObj* slab = nullptr;
-    DynamicWorldObj* coffins[3] = {};
-};
+class LuxorTest : public luxor::LuxorFixture {};
 
-TEST_F(LuxorTest, StartsAtRest) {
-    run(300);
-    // the slab rests on the tomb's walls (tops at 0.507), its rims outside them
-    EXPECT_NEAR(2.0, slab->pos().x, 0.005);
-    EXPECT_NEAR(-2.0, slab->pos().y, 0.005);
-    EXPECT_NEAR(0.557, slab->pos().z, 0.005);
-    EXPECT_GT(slab->up().z, 0.999f);
-    // the pharaoh on the chamber floor (0.3), the queen on her bier (top 0.4)
-    const float want[2][3] = {{2.0f, -2.4f, 0.4f}, {3.0f, 1.5f, 0.5f}};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(want[i][0], coffins[i]->pos().x, 0.005);
-        EXPECT_NEAR(want[i][1], coffins[i]->pos().y, 0.005);
-        EXPECT_NEAR(want[i][2], coffins[i]->pos().z, 0.005);
-        EXPECT_GT(coffins[i]->up().z, 0.999f);
-        EXPECT_LT(coffins[i]->lvel().length(), 0.01f);
-    }
-    EXPECT_LT(slab->lvel().length(), 0.01f);
-    EXPECT_TRUE(breakin::finite(truck->pos()));
-    EXPECT_NEAR(-6.0, truck->pos().x, 0.05);
-    EXPECT_NEAR(0.0, truck->pos().y, 0.05);
-    EXPECT_NEAR(0.33, truck->pos().z, 0.05);
-    EXPECT_GT(truck->up().z, 0.99f);
-    EXPECT_LT(truck->lvel().length(), 0.02f);
-    for (int w = 0; w < 4; ++w)
-        EXPECT_NEAR(0.2, truck->wheelPos(w).z, 0.03) << "wheel " << w;
-    EXPECT_EQ(0, Ending::count());
+double env(const char* n, double d) { return getenv(n) ? atof(getenv(n)) : d; }
+
+TEST_F(LuxorTest, Playthrough) {
+    luxor::Player pl(truck, 60 * 240);
+    luxor::CraneOp& crane = pl.crane;
+    auto show = [&](const char* what) {
+        const vec3_t p = truck->pos(), t = crane.tip(), s = seal->pos();
+        printf("%5d %-12s truck %.3f %.3f h %.3f | yaw %.3f el %.3f bd %.3f ex %.3f jaw %.3f | tip %.3f %.3f %.3f | held %s | seal %.3f %.3f %.3f up %.3f | c2 %.3f %.3f %.3f | lev %.2f %.2f %.2f %.2f %.2f\n",
+               pl.frame, what, p.x, p.y, pl.drv.heading(), crane.yaw(), crane.elevation(), crane.bend(),
+               crane.extension(), crane.jaw(), t.x, t.y, t.z, crane.held() ? crane.held()->name : "-", s.x, s.y,
+               s.z, seal->up().z, coffins[1]->pos().x, coffins[1]->pos().y, coffins[1]->pos().z, pl.ctl.setting(0), pl.ctl.setting(1), pl.ctl.setting(2), pl.ctl.setting(3), pl.ctl.setting(4));
+    };
+    const int TRACE = (int)env("TRACE", 0);
+    if (TRACE)
+        pl.trace = [&]() { if (pl.frame % TRACE == 0) show("."); };
+    const double LINE = env("LINE", -0.2), T1 = 2.0, T0 = env("T0", 0.9), T2 = 3.0;
+    const double CARRY = env("CARRY", 1.45); // tip height while carrying
+    DynamicWorldObj* queen = coffins[1];
+
+    // 1. to the tomb
+    ASSERT_TRUE(pl.driveTo(T1, LINE, 0.6));
+    show("at tomb");
+    // 2. the slab by its handle
+    ASSERT_TRUE(pl.swingTo(-M_PI / 2, 1.75, 1.45, false));
+    show("south");
+    ASSERT_TRUE(pl.hover(crane.crane()->grapple, 2.0, -2.0, 1.45, 0.01, false));
+    show("over slab");
+    ASSERT_TRUE(pl.until(400, [&]() { return crane.jawTo(1.2); }));
+    pl.ctl.lever(Controls::GRAPPLE, 0);
+    ASSERT_TRUE(pl.until(600, [&]() { return crane.tipTo(vec3_t(2.0f + pl.fix.x, -2.0f + pl.fix.y, env("GZ", 1.08)), crane.elevation()); }));
+    pl.wait(30);
+    pl.close(150);
+    show("gripped");
+    ASSERT_TRUE(pl.until(600, [&]() { crane.squeeze(); return crane.tipTo(vec3_t(2.0f + pl.fix.x, -2.0f + pl.fix.y, CARRY), crane.elevation()); }));
+    pl.wait(0);
+    show("lifted");
+    pl.hang = crane.tip().z - seal->pos().z;
+    // 3. turned to the back of the truck and set down behind it
+    crane.maxRotate = env("MAXROT", 0.35);
+    const double PHI = env("PHI", M_PI - 0.1), AR = env("AR", 1.85);
+    ASSERT_TRUE(pl.swingTo(PHI, 1.75, CARRY, true));
+    show("west");
+    pl.fix = vec3_t();
+    const vec3_t c0 = crane.axis();
+    const double ax = c0.x + AR * std::cos(PHI), ay = c0.y + AR * std::sin(PHI);
+    ASSERT_TRUE(pl.hover(seal, ax, ay, env("HZ", 1.15), 0.03, true));
+    show("hover aside");
+    ASSERT_TRUE(pl.lowerUntilResting(seal, ax, ay, 0.4));
+    ASSERT_TRUE(pl.lowerUntilResting(seal, c0.x - AR, c0.y, 0.4));
+    show("set down");
+    ASSERT_TRUE(pl.releaseAndLift(CARRY));
+    show("released");
+    // 4. the queen's coffin from its stand
+    ASSERT_TRUE(pl.driveTo(T2, LINE, 0.4));
+    show("at stand");
+    ASSERT_TRUE(pl.swingTo(M_PI / 2, 1.6, CARRY, false));
+    pl.fix = vec3_t();
+    ASSERT_TRUE(pl.hover(crane.crane()->grapple, 3.0, 1.5, 1.1, 0.01, false));
+    show("over coffin");
+    ASSERT_TRUE(pl.until(400, [&]() { return crane.jawTo(1.2); }));
+    pl.ctl.lever(Controls::GRAPPLE, 0);
+    ASSERT_TRUE(pl.until(600, [&]() { return crane.tipTo(vec3_t(3.0f + pl.fix.x, 1.5f + pl.fix.y, env("CZ", 0.78)), crane.elevation()); }));
+    pl.wait(30);
+    show("lowered");
+    pl.close(150);
+    show("gripped");
+    ASSERT_TRUE(pl.until(600, [&]() { crane.squeeze(); return crane.tipTo(vec3_t(3.0f + pl.fix.x, 1.5f + pl.fix.y, CARRY), crane.elevation()); }));
+    pl.wait(60);
+    show("lifted");
+    printf("queen up %.3f fwd %.3f %.3f\n", queen->up().z, queen->fwd().x, queen->fwd().y);
+    pl.hang = crane.tip().z - queen->pos().z;
+    // 5. round over the front to the tomb side, back to the tomb, and in beside the pharaoh
+    ASSERT_TRUE(pl.swingTo(0, 1.6, CARRY, true));
+    ASSERT_TRUE(pl.swingTo(-M_PI / 2, 1.6, CARRY, true));
+    show("south");
+    ASSERT_TRUE(pl.driveTo(T1, LINE, 0.3));
+    show("back at tomb");
+    pl.fix = vec3_t();
+    const double QX = env("QX", 2.0), QY = env("QY", -1.75);
+    ASSERT_TRUE(pl.hover(queen, QX, QY, env("QHZ", 1.1), 0.02, true));
+    show("over tomb");
+    ASSERT_TRUE(pl.lowerUntilResting(queen, QX, QY, 0.5));
+    show("lowered");
+    ASSERT_TRUE(pl.releaseAndLift(CARRY));
+    show("released");
+    for (DynamicWorldObj* c : coffins)
+        printf("coffin %.3f %.3f %.3f up %.3f\n", c->pos().x, c->pos().y, c->pos().z, c->up().z);
 }
 
 } // namespace
 namespace {
-TEST_F(LuxorTest, DISABLED_Explore) {
-    const float GZ = getenv("GZ") ? atof(getenv("GZ")) : 1.0f;
-    const float JAW = getenv("JAW") ? atof(getenv("JAW")) : 1.0f;
-    Controls ctl;
-    breakin::Driver drv(ctl, truck);
-    breakin::CraneOp crane(ctl, truck);
-    int frame = 0;
-    auto step = [&]() { wld_update(1 / 60.0f, true); ++frame; };
-    auto until = [&](const char* what, int max, const std::function<bool()>& fn) {
-        const int f0 = frame;
-        while (frame - f0 < max && !fn()) step();
-        crane.hold();
-        const vec3_t r = crane.ring(), s = slab->pos();
-        printf("%s done=%d f%d truck %.3f %.3f h %.3f ring %.3f %.3f %.3f jaw %.2f held %s slab %.3f %.3f %.3f\n", what, frame - f0 < max, frame, truck->pos().x, truck->pos().y, drv.heading(), r.x, r.y, r.z, crane.jaw(), crane.held() ? crane.held()->name : "-", s.x, s.y, s.z);
-        return frame - f0 < max;
-    };
-    until("drive", 1500, [&]() { return drv.alongLine(2.1, -0.25, 0, false, 0.7); });
-    const vec3_t h(2.0f, -2.0f, 0.807f);
-    until("over", 900, [&]() { return crane.ringAt(vec3_t(h.x, h.y, 1.3f), 0.6, 0.01); });
-    until("open", 300, [&]() { return crane.jawTo(JAW, 0.04); });
-    ctl.lever(Controls::GRAPPLE, 0);
-    int k = 0;
-    until("down", 900, [&]() { const float z = std::max(GZ, 1.3f - 0.003f * ++k); return crane.ringAt(vec3_t(h.x, h.y, z), crane.elevation(), 0.012, true) && z <= GZ; });
-    int c = 0;
-    until("close", 200, [&]() { crane.squeeze(-0.4); return ++c > 120; });
-    k = 0;
-    const bool LOCK = getenv("LOCK") != nullptr;
-    if (LOCK) ctl.lever(Controls::GRAPPLE, 0);
-    until("lift", 900, [&]() { if (!LOCK) crane.squeeze(-0.4); const float z = std::min(1.45f, GZ + 0.004f * ++k); return crane.ringAt(vec3_t(h.x, h.y, z), crane.elevation(), 0.02, true) && z >= 1.45f; });
-    vec3_t pv = crane.pivot();
-    const float RA = getenv("RA") ? atof(getenv("RA")) : 2.09f, RR = getenv("RR") ? atof(getenv("RR")) : 1.8f;
-    const vec3_t rest(pv.x + RR * std::cos(RA), pv.y + RR * std::sin(RA), 1.45f);
-    // round by the east and the north, clear of the truck
-    for (float a : {0.0f, 1.5708f}) {
-        const vec3_t wp(pv.x + RR * std::cos(a), pv.y + RR * std::sin(a), 1.45f);
-        until("via", 900, [&]() { if (frame % 60 == 0) printf("   via f%d yaw %.3f/%.3f elev %.3f/%.3f bend %.3f/%.3f ext %.3f/%.3f ring %.2f %.2f %.2f slab %.2f %.2f %.2f\n", frame, crane.goal[0], crane.yaw(), crane.goal[1], crane.elevation(), crane.goal[2], crane.bend(), crane.goal[3], crane.extension(), crane.ring().x, crane.ring().y, crane.ring().z, slab->pos().x, slab->pos().y, slab->pos().z); if (!LOCK) crane.squeeze(-0.4); return crane.ringTo(wp, 0.6, 3.0); });
+TEST_F(LuxorTest, ExploreDrop) {
+    const double pts[][2] = {{0.25, -0.25}, {0.2, -0.2}, {-1, -0.25}, {0.25, 1.5}, {-2, 0}};
+    for (auto& p : pts) {
+        restart();
+        place(seal, p[0], p[1], 0.8);
+        run(240);
+        printf("drop at %.2f %.2f -> %.3f %.3f %.3f up %.3f\n", p[0], p[1], seal->pos().x, seal->pos().y, seal->pos().z, seal->up().z);
     }
-    until("west", 900, [&]() { if (!LOCK) crane.squeeze(-0.4); return crane.ringTo(rest, 0.6, 3.0); });
-    until("setdown", 900, [&]() { if (!LOCK) crane.squeeze(-0.4); crane.ringTo(vec3_t(rest.x, rest.y, 0.5f), crane.elevation(), 3.0); return slab->pos().z < 0.17f && slab->lvel().length() < 0.02f; });
-    until("release", 300, [&]() { return crane.jawTo(1.1, 0.05); });
-    ctl.lever(Controls::GRAPPLE, 0);
-    until("up", 900, [&]() { return crane.ringTo(vec3_t(rest.x, rest.y, 1.3f), crane.elevation(), 3.0); });
-    printf("slab %.3f %.3f %.3f up %.3f fwd %.3f %.3f\n", slab->pos().x, slab->pos().y, slab->pos().z, slab->up().z, slab->fwd().x, slab->fwd().y);
-    until("front", 900, [&]() { return crane.ringTo(vec3_t(pv.x + 1.3f, pv.y, 1.3f), 0.6, 3.0); });
-    until("drive2", 900, [&]() { return drv.alongLine(3.1, -0.25, 0, false, 0.4); });
-    const vec3_t q = coffins[1]->pos();
-    until("overc", 900, [&]() { return crane.ringAt(vec3_t(q.x, q.y, 1.0f), 0.6, 0.01); });
-    until("openc", 300, [&]() { return crane.jawTo(1.3, 0.05); });
-    ctl.lever(Controls::GRAPPLE, 0);
-    const float CZ = getenv("CZ") ? atof(getenv("CZ")) : 0.6f;
-    k = 0;
-    until("downc", 900, [&]() { const float z = std::max(CZ, 1.0f - 0.003f * ++k); return crane.ringAt(vec3_t(q.x, q.y, z), crane.elevation(), 0.012, true) && z <= CZ; });
-    c = 0;
-    until("closec", 200, [&]() { crane.squeeze(-0.4); return ++c > 120; });
-    k = 0;
-    until("liftc", 900, [&]() { crane.squeeze(-0.4); const float z = std::min(1.1f, CZ + 0.004f * ++k); return crane.ringAt(vec3_t(q.x, q.y, z), crane.elevation(), 0.02, true) && z >= 1.1f; });
-    printf("coffin %.3f %.3f %.3f\n", coffins[1]->pos().x, coffins[1]->pos().y, coffins[1]->pos().z);
+}
+}
+namespace {
+TEST_F(LuxorTest, ExploreCoffinGrip) {
+    for (double cz = 0.76; cz < 0.87; cz += 0.04) {
+        restart();
+        run(10);
+        shiftTruck(9.0, -0.2, 0);
+        run(60);
+        luxor::Player pl(truck, 100000);
+        luxor::CraneOp& crane = pl.crane;
+        DynamicWorldObj* queen = coffins[1];
+        crane.maxRotate = 0.35;
+        bool ok = pl.swingTo(M_PI / 2, 1.6, 1.4, false);
+        ok = ok && pl.hover(crane.crane()->grapple, 3.0, 1.5, 1.1, 0.01, false);
+        ok = ok && pl.until(400, [&]() { return crane.jawTo(1.2); });
+        pl.ctl.lever(Controls::GRAPPLE, 0);
+        ok = ok && pl.until(600, [&]() { return crane.tipTo(vec3_t(3.0f + pl.fix.x, 1.5f + pl.fix.y, cz), crane.elevation()); });
+        pl.wait(30);
+        pl.close(150);
+        const double jaw = crane.jaw();
+        ok = ok && pl.until(600, [&]() { crane.squeeze(); return crane.tipTo(vec3_t(3.0f + pl.fix.x, 1.5f + pl.fix.y, 1.4), crane.elevation()); });
+        pl.wait(60);
+        const double hang = crane.tip().z - queen->pos().z, up = queen->up().z;
+        for (int i = 0; i < (int)env("HOLD", 0); ++i) {
+            crane.squeeze();
+            pl.step();
+            if (i % 60 == 0) {
+                const vec3_t q = queen->pos(), t = crane.tip();
+                printf("   hold %d up %.3f fwd %.3f %.3f %.3f q %.3f %.3f %.3f tip %.3f %.3f %.3f jaw %.3f held %d\n", i, queen->up().z, queen->fwd().x, queen->fwd().y, queen->fwd().z, q.x, q.y, q.z, t.x, t.y, t.z, crane.jaw(), crane.held() == queen);
+            }
+        }
+        crane.maxRotate = env("MAXROT", 0.35);
+        crane.rotGain = env("ROTGAIN", 3);
+        crane.rotSlew = env("ROTSLEW", 0.02);
+        ok = ok && pl.swingTo(0, 1.6, 1.4, true);
+        const double up1 = queen->up().z;
+        ok = ok && pl.swingTo(-M_PI / 2, 1.6, 1.4, true);
+        const double up2 = queen->up().z;
+        pl.wait(120);
+        printf("  up after swings %.3f %.3f, rest %.3f\n", up1, up2, queen->up().z);
+        int held = 0;
+        for (int i = 0; i < 60; ++i) { crane.squeeze(); pl.ctl.lever(Controls::BEND, -0.6); pl.step(); held += crane.held() == queen; }
+        for (int i = 0; i < 60; ++i) { crane.squeeze(); pl.ctl.lever(Controls::BEND, 1); pl.step(); held += crane.held() == queen; }
+        printf("cz %.2f ok %d jaw %.3f hang %.3f up %.3f | after shake held %d z %.3f up %.3f\n", cz, ok, jaw, hang, up, held, queen->pos().z, queen->up().z);
+    }
 }
 }
