@@ -184,9 +184,9 @@ void gate(ModelBuilder& b) {
           V3(TROUGH_X0, GATE_R, DECK), 1.0);
     patch(b, V3(TROUGH_X1, GATE_R, SILL), V3(TROUGH_X1, GATE_R, DECK), V3(TROUGH_X1, GATE_L, DECK),
           V3(TROUGH_X1, GATE_L, SILL), 1.0);
-    patch(b, V3(3.25, GATE_L, SILL), V3(3.25, GATE_L, DECK), V3(TROUGH_X1, GATE_L, DECK), V3(TROUGH_X1, GATE_L, SILL),
+    patch(b, V3(3.25, GATE_L, SILL), V3(TROUGH_X1, GATE_L, SILL), V3(TROUGH_X1, GATE_L, DECK), V3(3.25, GATE_L, DECK),
           1.0);
-    patch(b, V3(3.25, GATE_R, SILL), V3(TROUGH_X1, GATE_R, SILL), V3(TROUGH_X1, GATE_R, DECK), V3(3.25, GATE_R, DECK),
+    patch(b, V3(3.25, GATE_R, SILL), V3(3.25, GATE_R, DECK), V3(TROUGH_X1, GATE_R, DECK), V3(TROUGH_X1, GATE_R, SILL),
           1.0);
     // the deck reaches into the opening up to the trough
     flatFloor(b, FRONT_X0, GATE_R, TROUGH_X0, GATE_L, DECK, 1.0, {}, [](double, double) { return YELLOW; });

@@ -189,16 +189,17 @@ void pylons(ModelBuilder& b) {
         block(b, -3.52, y - 0.62, 2.3, -2.88, y + 0.62, 2.45, ALL);
         // painted door jamb facing the way
         b.color(BLUE);
-        const double yi = y - s * 0.75 - s * 0.001;
+        const double yi = y - s * 0.75 - s * 0.004;
         for (int k = 0; k < 2; ++k) {
             const double z0 = 0.6 + 0.8 * k, z1 = z0 + 0.4;
             // the inner face leans: follow it
             const double f0 = z0 / 2.3, f1 = z1 / 2.3;
             const double y0 = yi + s * 0.2 * f0, y1 = yi + s * 0.2 * f1;
+            // facing the way: -y on the north tower, +y on the south one
             if (s > 0)
-                b.quad(V3(-3.2, y0, z0), V3(-3.2, y1, z1), V3(-3.0, y1, z1), V3(-3.0, y0, z0));
-            else
                 b.quad(V3(-3.2, y0, z0), V3(-3.0, y0, z0), V3(-3.0, y1, z1), V3(-3.2, y1, z1));
+            else
+                b.quad(V3(-3.2, y0, z0), V3(-3.2, y1, z1), V3(-3.0, y1, z1), V3(-3.0, y0, z0));
         }
     }
 }

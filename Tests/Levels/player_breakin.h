@@ -325,10 +325,6 @@ class CraneOp {
             return false;
         }
         const bool eo = elevateTo(e, 0.008 * tol), bo = bendTo(b, 0.008 * tol), xo = extendTo(x, 0.004 * tol);
-        goal[0] = wantYaw;
-        goal[1] = e;
-        goal[2] = b;
-        goal[3] = x;
         return yo && eo && bo && xo;
     }
 
@@ -410,9 +406,6 @@ class CraneOp {
     vec3_t fix, avg;
     int steady = 0;
     bool settled[5] = {false, false, false, false, false};
-
-  public:
-    double goal[4] = {0, 0, 0, 0}; // yaw, elevation, bend, extension last aimed at
 };
 
 } // namespace breakin

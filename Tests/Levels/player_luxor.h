@@ -180,8 +180,15 @@ class Controls {
         else
             snprintf(msg, sizeof(msg), fmt, s);
         nfy_msg(msg);
+        if (script && clock)
+            fprintf(script, "%d msg %s\n", *clock, msg);
     }
     double last[7] = {0, 0, 0, 0, 0, 0, 0};
+
+  public:
+    // Optionally every message goes to a runner script, stamped with *clock.
+    FILE* script = nullptr;
+    const int* clock = nullptr;
 };
 
 // Driving along straight lines with the one pedal and the wheel.
@@ -291,7 +298,8 @@ class CraneOp {
     }
     double maxRotate = 1.0, rotGain = 3, rotSlew = 0.02;
     bool jawTo(double a, double tol = 0.03) { return servo(Controls::GRAPPLE, a - jaw(), 2.5, tol, 0.2); }
-    void squeeze(double s = -0.5) { ctl.lever(Controls::GRAPPLE, s); }
+    void squeeze() { ctl.lever(Controls::GRAPPLE, squeezeLever); }
+    double squeezeLever = -0.5;
 
     // Joint targets putting the grapple's hinge at horizontal distance r and
     // height h from the elevation pivot, with the elevation nearest prefElev.
@@ -421,13 +429,19 @@ class Player {
         return ok;
     }
 
-    // Turns the crane to a world yaw at the tip height z (the reach it has).
-    bool swingTo(double worldYaw, double radius, double z, bool grip) {
-        return until(1200, [&]() {
+    // Turns the crane to a world yaw with the tip at radius from the
+    // turntable's axis and height z; dir +1 / -1 makes it go round
+    // anticlockwise / clockwise (seen from above) whichever way is shorter.
+    bool swingTo(double worldYaw, double radius, double z, bool grip, int dir = 0) {
+        return until(1500, [&]() {
             if (grip)
                 crane.squeeze();
+            double yaw = worldYaw;
+            const double err = wrap(worldYaw - crane.yaw());
+            if (dir != 0 && err * dir < 0 && std::fabs(err) > 0.3)
+                yaw = crane.yaw() + dir * 1.0; // the long way round
             const vec3_t c = crane.axis();
-            return crane.tipTo(vec3_t(c.x + radius * std::cos(worldYaw), c.y + radius * std::sin(worldYaw), z),
+            return crane.tipTo(vec3_t(c.x + radius * std::cos(yaw), c.y + radius * std::sin(yaw), z),
                                crane.elevation());
         });
     }
@@ -435,8 +449,9 @@ class Player {
     // Brings the grapple's hinge over goal (x, y) at height z such that
     // watched (a held load, or the jaws' ring) hangs within tol of it:
     // aim, let the swing die down, look, correct.
-    bool hover(const DynamicWorldObj* watched, double gx, double gy, double z, double tol, bool grip) {
-        for (int tries = 0; tries < 10; ++tries) {
+    bool hover(const DynamicWorldObj* watched, double gx, double gy, double z, double tol, bool grip,
+               int maxTries = 10) {
+        for (int tries = 0; tries < maxTries; ++tries) {
             if (!until(1200, [&]() {
                     if (grip)
                         crane.squeeze();
