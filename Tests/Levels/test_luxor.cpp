@@ -1,6 +1,6 @@
-// Level 9, luxor.
+// Level 9, luxor: the tomb at rest, the goal, and a playthrough that opens
+// the tomb, lays the queen's coffin beside the pharaoh's and closes it again.
 #include <cstdio>
-#include <cstdlib>
 
 #include "player_luxor.h"
 
@@ -9,220 +9,248 @@ namespace {
 using luxor::Controls;
 using luxor::Endings;
 
-class LuxorTest : public luxor::LuxorFixture {};
+const double SEAL_Z = 0.557; // the slab resting on the walls (tops at 0.507)
 
-double env(const char* n, double d) { return getenv(n) ? atof(getenv(n)) : d; }
+class LuxorTest : public luxor::LuxorFixture {
+  protected:
+    void SetUp() override {
+        LuxorFixture::SetUp();
+        begin();
+    }
+    void begin() {
+        ASSERT_NE(nullptr, truck);
+        ASSERT_EQ(2, nCoffins);
+        ASSERT_EQ(1, nSeals);
+        pharaoh = coffins[0];
+        queen = coffins[1];
+    }
+    void restartLevel() {
+        restart();
+        begin();
+    }
+    DynamicWorldObj* pharaoh = nullptr;
+    DynamicWorldObj* queen = nullptr;
+};
 
-TEST_F(LuxorTest, Playthrough) {
-    luxor::Player pl(truck, 60 * 240);
-    luxor::CraneOp& crane = pl.crane;
-    auto show = [&](const char* what) {
-        const vec3_t p = truck->pos(), t = crane.tip(), s = seal->pos();
-        printf("%5d %-12s truck %.3f %.3f h %.3f | yaw %.3f el %.3f bd %.3f ex %.3f jaw %.3f | tip %.3f %.3f %.3f | held %s | seal %.3f %.3f %.3f up %.3f | c2 %.3f %.3f %.3f | lev %.2f %.2f %.2f %.2f %.2f\n",
-               pl.frame, what, p.x, p.y, pl.drv.heading(), crane.yaw(), crane.elevation(), crane.bend(),
-               crane.extension(), crane.jaw(), t.x, t.y, t.z, crane.held() ? crane.held()->name : "-", s.x, s.y,
-               s.z, seal->up().z, coffins[1]->pos().x, coffins[1]->pos().y, coffins[1]->pos().z, pl.ctl.setting(0), pl.ctl.setting(1), pl.ctl.setting(2), pl.ctl.setting(3), pl.ctl.setting(4));
+TEST_F(LuxorTest, StartsAtRestWithTheTombSealed) {
+    run(300);
+    EXPECT_EQ(0, Endings::count());
+    for (int i = 0; i < wld_objectCount(); ++i) {
+        SCOPED_TRACE(wld_object(i)->name);
+        EXPECT_TRUE(luxor::finite(wld_object(i)->pos()));
+        EXPECT_LT(wld_object(i)->lvel().length(), 0.01f) << "at rest";
+    }
+    // the slab on the walls, its rims round them
+    EXPECT_NEAR(2.0, seal->pos().x, 0.003);
+    EXPECT_NEAR(-2.0, seal->pos().y, 0.003);
+    EXPECT_NEAR(SEAL_Z, seal->pos().z, 0.003);
+    EXPECT_GT(seal->up().z, 0.9999f);
+    // the pharaoh on the chamber floor (0.3), the queen on her stand (top 0.4)
+    EXPECT_NEAR(2.0, pharaoh->pos().x, 0.005);
+    EXPECT_NEAR(-2.4, pharaoh->pos().y, 0.005);
+    EXPECT_NEAR(0.4, pharaoh->pos().z, 0.005);
+    EXPECT_NEAR(3.0, queen->pos().x, 0.005);
+    EXPECT_NEAR(1.5, queen->pos().y, 0.005);
+    EXPECT_NEAR(0.5, queen->pos().z, 0.005);
+    EXPECT_GT(pharaoh->up().z, 0.9999f);
+    EXPECT_GT(queen->up().z, 0.9999f);
+    // the truck on its wheels on the sand (z 0)
+    EXPECT_NEAR(-6.0, truck->pos().x, 0.05);
+    EXPECT_NEAR(0.0, truck->pos().y, 0.05);
+    EXPECT_NEAR(0.34, truck->pos().z, 0.03);
+    EXPECT_GT(truck->up().z, 0.999f);
+    for (int w = 0; w < 4; ++w)
+        EXPECT_NEAR(0.2, truck->wheelPos(w).z, 0.02) << "wheel " << w;
+}
+
+// The finished state and its near misses, placed directly and judged by the
+// real goal test in one update (it sees the poses the update starts from).
+TEST_F(LuxorTest, GoalIsBothCoffinsInsideAndTheSealBackOn) {
+    struct Case {
+        const char* what;
+        float qx, qy, qz; // the queen's coffin
+        float sx, sy, sz; // the slab
+        bool truckInRiver;
+        int endings, win;
+    } cases[] = {
+        {"finished", 2.0f, -1.75f, 0.4f, 2.0f, -2.0f, 0.557f, false, 1, 1},
+        {"queen still on her stand", 3.0f, 1.5f, 0.5f, 2.0f, -2.0f, 0.557f, false, 0, -1},
+        {"queen in, tomb left open", 2.0f, -1.75f, 0.4f, 0.2f, 0.0f, 0.15f, false, 0, -1},
+        {"coffin at z 0.5 exactly is inside", 2.0f, -1.75f, 0.5f, 2.0f, -2.0f, 0.557f, false, 1, 1},
+        {"coffin just above 0.5", 2.0f, -1.75f, 0.501f, 2.0f, -2.0f, 0.557f, false, 0, -1},
+        {"coffin on the low corner of the box", 1.2f, -2.8f, 0.4f, 2.0f, -2.0f, 0.557f, false, 1, 1},
+        {"coffin on the high corner of the box", 2.8f, -1.2f, 0.4f, 2.0f, -2.0f, 0.557f, false, 1, 1},
+        {"coffin just west of the box", 1.19f, -2.0f, 0.4f, 2.0f, -2.0f, 0.557f, false, 0, -1},
+        {"coffin just north of the box", 2.0f, -1.19f, 0.4f, 2.0f, -2.0f, 0.557f, false, 0, -1},
+        {"seal 0.15 off in x still counts", 2.0f, -1.75f, 0.4f, 1.85f, -2.0f, 0.557f, false, 1, 1},
+        {"seal 0.15 off in y still counts", 2.0f, -1.75f, 0.4f, 2.0f, -1.85f, 0.557f, false, 1, 1},
+        {"seal 0.16 off in x", 2.0f, -1.75f, 0.4f, 1.84f, -2.0f, 0.557f, false, 0, -1},
+        {"seal 0.16 off in y", 2.0f, -1.75f, 0.4f, 2.0f, -2.16f, 0.557f, false, 0, -1},
+        {"seal sitting high on a rim", 2.0f, -1.75f, 0.4f, 2.0f, -2.0f, 0.617f, false, 0, -1},
+        {"win and loss in one update: a win", 2.0f, -1.75f, 0.4f, 2.0f, -2.0f, 0.557f, true, 1, 1},
+        {"truck in the river alone loses", 3.0f, 1.5f, 0.5f, 2.0f, -2.0f, 0.557f, true, 1, 0},
     };
-    if (getenv("SCRIPT")) {
-        pl.ctl.script = fopen(getenv("SCRIPT"), "w");
-        pl.ctl.clock = &pl.frame;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartLevel();
+        place(queen, c.qx, c.qy, c.qz);
+        place(seal, c.sx, c.sy, c.sz);
+        if (c.truckInRiver) {
+            // on the river bed (z -2.8), chassis below -2
+            const vec3_t p = truck->pos();
+            shiftTruck(0 - p.x, 8 - p.y, -2.45 - p.z);
+        }
+        wld_update(1 / 60.0f, true);
+        EXPECT_FLOAT_EQ(c.qz, queen->pos().z);
+        EXPECT_FLOAT_EQ(c.sx, seal->pos().x);
+        if (c.truckInRiver) {
+            EXPECT_LT(truck->pos().z, -2.0f);
+        }
+        ASSERT_EQ(c.endings, Endings::count());
+        if (c.endings) {
+            EXPECT_EQ(c.win, Endings::win());
+            EXPECT_EQ(9, Endings::level());
+        }
     }
-    const int TRACE = (int)env("TRACE", 0);
-    if (TRACE)
-        pl.trace = [&]() { if (pl.frame % TRACE == 0) show("."); };
-    const double LINE = env("LINE", -0.2), T1 = 2.0, T0 = env("T0", 0.9), T2 = 3.0;
-    const double CARRY = env("CARRY", 1.45); // tip height while carrying
-    DynamicWorldObj* queen = coffins[1];
+}
 
-    // 1. to the tomb
-    ASSERT_TRUE(pl.driveTo(T1, LINE, 0.6));
-    show("at tomb");
-    // 2. the slab by its handle
-    ASSERT_TRUE(pl.swingTo(-M_PI / 2, 1.75, 1.45, false));
-    show("south");
-    ASSERT_TRUE(pl.hover(crane.crane()->grapple, 2.0, -2.0, 1.45, 0.01, false));
-    show("over slab");
-    ASSERT_TRUE(pl.until(400, [&]() { return crane.jawTo(1.2); }));
-    pl.ctl.lever(Controls::GRAPPLE, 0);
-    ASSERT_TRUE(pl.until(600, [&]() { return crane.tipTo(vec3_t(2.0f + pl.fix.x, -2.0f + pl.fix.y, env("GZ", 1.08)), crane.elevation()); }));
+// Once ended, the game ends once: a finished tomb that stays finished does
+// not report again.
+TEST_F(LuxorTest, ReportsTheWinOnce) {
+    place(queen, 2.0, -1.75, 0.4);
+    run(120);
+    EXPECT_EQ(1, Endings::count());
+    EXPECT_EQ(1, Endings::win());
+    EXPECT_NEAR(0.4, queen->pos().z, 0.005); // lies on the chamber floor under the slab
+    EXPECT_NEAR(SEAL_Z, seal->pos().z, 0.003);
+}
+
+// Driving off the north bank into the Nile: the truck sinks below -2 and the
+// level is lost.
+TEST_F(LuxorTest, DrivingIntoTheRiverLoses) {
+    Controls ctl;
+    luxor::Driver drv(ctl, truck);
+    int f = 0;
+    for (; f < 1200 && Endings::count() == 0; ++f) {
+        drv.toward(-7.0, 9.0, 0.8);
+        wld_update(1 / 60.0f, true);
+    }
+    ctl.releaseAll();
+    ASSERT_EQ(1, Endings::count()) << "still going after " << f << " frames, truck at " << truck->pos().x << " "
+                                   << truck->pos().y << " " << truck->pos().z;
+    EXPECT_EQ(0, Endings::win());
+    EXPECT_LT(truck->pos().z, -2.0f);
+    EXPECT_GT(truck->pos().y, 5.0f) << "it went in from the bank";
+    EXPECT_NEAR(SEAL_Z, seal->pos().z, 0.003) << "nothing else moved";
+}
+
+// A player's way through, from the start on the paved way: the truck stops
+// beside the tomb, the crane lifts the slab off by its handle and sets it down
+// behind the truck; the truck moves on beside the stand, the crane lifts the
+// queen's coffin off it and turns it round into the tomb beside the
+// pharaoh's; the truck backs up to the tomb and the crane puts the slab back.
+// The crane only turns and reaches from the paved way, never near the river.
+TEST_F(LuxorTest, PlaythroughReburiesTheQueen) {
+    const int limit = 60 * 150;
+    luxor::Player pl(truck, limit);
+    luxor::CraneOp& crane = pl.crane;
+    const double LINE = -0.2;        // the truck's line along the paved way
+    const double AT_TOMB = 2.0;      // turntable north of the tomb: the slab's handle straight ahead of the jaws
+    const double AT_STAND = 3.0;     // turntable south of the stand: the coffin's long sides square to the jaws
+    const double CARRY = 1.45;       // grapple's hinge while carrying
+    const double ASIDE = M_PI - 0.1; // behind the truck, clear of it and of the tomb
+    const double QX = 2.15, QY = -1.77; // the queen's place: turned round from the stand she lies at a slant
+    auto report = [&](const char* what) {
+        printf("%5d %s\n", pl.frame, what);
+    };
+
+    // 1. beside the tomb; the slab by its handle, up, round behind the truck, down
+    ASSERT_TRUE(pl.driveTo(AT_TOMB, LINE, 0.6));
+    ASSERT_TRUE(pl.swingTo(-M_PI / 2, 1.75, CARRY, false));
+    ASSERT_TRUE(pl.grab(seal, CARRY, 0.52, 150));
+    ASSERT_TRUE(pl.lift(CARRY));
+    EXPECT_GT(seal->pos().z, SEAL_Z + 0.12) << "the rims are clear of the walls";
+    crane.maxRotate = 0.35;
+    ASSERT_TRUE(pl.swingTo(ASIDE, 1.75, CARRY, true));
+    {
+        const vec3_t c = crane.axis();
+        const double ax = c.x + 1.85 * std::cos(ASIDE), ay = c.y + 1.85 * std::sin(ASIDE);
+        pl.until(600, [&]() {
+            crane.squeeze();
+            return pl.steadyOver(seal, ax, ay, 1.15, 0.02);
+        });
+        ASSERT_TRUE(pl.lowerSteady(seal, ax, ay, 0.6, 0.003));
+    }
+    ASSERT_TRUE(pl.releaseAndLift(seal, CARRY));
+    EXPECT_NEAR(0.15, seal->pos().z, 0.01) << "lying flat on the sand";
+    report("the tomb is open");
+
+    // 2. on to the stand; the queen's coffin up, round high over the back of
+    // the truck (and the slab) into the tomb. A friction grip on its sides
+    // slips in time, so this goes briskly: grip, lift, swing, steady, down,
+    // let go.
+    ASSERT_TRUE(pl.driveTo(AT_STAND, LINE, 0.4));
+    crane.maxRotate = 1.0;
+    ASSERT_TRUE(pl.swingTo(M_PI / 2, 1.6, CARRY, false));
+    crane.squeezeLever = -1;
+    ASSERT_TRUE(pl.grab(queen, 1.1, 0.28, 100));
+    const int gripped = pl.frame;
+    ASSERT_TRUE(pl.lift(1.4));
+    {
+        const vec3_t c = crane.axis();
+        crane.rotGain = 1; // a slow stop does not set the coffin swinging
+        ASSERT_TRUE(pl.swingTo(std::atan2(QY - c.y, QX - c.x), std::hypot(QX - c.x, QY - c.y), 1.4, true, 1, 4));
+        crane.rotGain = 3;
+    }
+    pl.until(120, [&]() {
+        crane.squeeze();
+        return pl.steadyOver(queen, QX, QY, 1.4, 0.01);
+    });
+    // down between the walls, let go just above the chamber floor
+    ASSERT_TRUE(pl.lowerSteady(queen, QX, QY, 0.5, 0.003, [&]() {
+        return luxor::lowestPoint(queen, 0.5, 0.15, 0.075, -0.025) < 0.32;
+    }));
+    pl.pressFlat(queen, 200);
+    printf("coffin carried for %d frames\n", pl.frame - gripped);
+    ASSERT_TRUE(pl.releaseAndLift(queen, CARRY));
     pl.wait(30);
-    pl.close(150);
-    show("gripped");
-    ASSERT_TRUE(pl.until(600, [&]() { crane.squeeze(); return crane.tipTo(vec3_t(2.0f + pl.fix.x, -2.0f + pl.fix.y, CARRY), crane.elevation()); }));
-    pl.wait(0);
-    show("lifted");
-    pl.hang = crane.tip().z - seal->pos().z;
-    // 3. turned to the back of the truck and set down behind it
-    crane.maxRotate = env("MAXROT", 0.35);
-    const double PHI = env("PHI", M_PI - 0.1), AR = env("AR", 1.85);
-    ASSERT_TRUE(pl.swingTo(PHI, 1.75, CARRY, true));
-    show("west");
-    pl.fix = vec3_t();
-    const vec3_t c0 = crane.axis();
-    const double ax = c0.x + AR * std::cos(PHI), ay = c0.y + AR * std::sin(PHI);
-    ASSERT_TRUE(pl.hover(seal, ax, ay, env("HZ", 1.15), 0.03, true));
-    show("hover aside");
-    ASSERT_TRUE(pl.lowerUntilResting(seal, ax, ay, 0.4));
-    ASSERT_TRUE(pl.lowerUntilResting(seal, c0.x - AR, c0.y, 0.4));
-    show("set down");
-    ASSERT_TRUE(pl.releaseAndLift(CARRY));
-    show("released");
-    // 4. the queen's coffin: from a point between stand and tomb the crane
-    // lifts it off the stand and turns it round into the tomb
-    const double MX = env("MX", 2.5);
-    ASSERT_TRUE(pl.driveTo(MX, LINE, 0.4));
-    show("at middle");
+    EXPECT_NEAR(0.4, queen->pos().z, 0.01) << "lying on the chamber floor";
+    EXPECT_GT(queen->up().z, 0.99f);
+    EXPECT_LT(luxor::lowestPoint(pharaoh, 0.5, 0.15, 0.075, -0.025), 0.31) << "the pharaoh undisturbed";
+    report("the queen lies beside the pharaoh");
+
+    // 3. back to the tomb; the slab up again, round and down onto the walls
+    ASSERT_TRUE(pl.driveTo(AT_TOMB, LINE, 0.4));
+    crane.squeezeLever = -0.5;
+    crane.maxRotate = 0.35;
     {
-        const vec3_t c = crane.axis();
-        ASSERT_TRUE(pl.swingTo(std::atan2(1.5 - c.y, 3.0 - c.x), 1.6, CARRY, false));
+        const vec3_t s = seal->pos(), c = crane.axis();
+        ASSERT_TRUE(pl.swingTo(std::atan2(s.y - c.y, s.x - c.x), 1.6, CARRY, false));
     }
-    pl.fix = vec3_t();
-    ASSERT_TRUE(pl.hover(crane.crane()->grapple, 3.0, 1.5, 1.1, 0.01, false));
-    show("over coffin");
-    ASSERT_TRUE(pl.until(400, [&]() { return crane.jawTo(1.2); }));
-    pl.ctl.lever(Controls::GRAPPLE, 0);
-    ASSERT_TRUE(pl.until(600, [&]() { return crane.tipTo(vec3_t(3.0f + pl.fix.x, 1.5f + pl.fix.y, env("CZ", 0.84)), crane.elevation()); }));
-    pl.wait(20);
-    show("lowered");
-    crane.squeezeLever = env("SQ", -1);
-    pl.close((int)env("CLOSE", 120));
-    show("gripped");
-    const int gripFrame = pl.frame;
-    const double QX = env("QX", 2.0), QY = env("QY", -1.75), LIFT = env("LIFT", 1.2);
-    ASSERT_TRUE(pl.until(600, [&]() { crane.squeeze(); return crane.tipTo(vec3_t(3.0f + pl.fix.x, 1.5f + pl.fix.y, LIFT), crane.elevation()); }));
-    show("lifted");
-    pl.hang = crane.tip().z - queen->pos().z;
-    crane.maxRotate = env("MAXROT2", 1.0);
-    {
-        const vec3_t c = crane.axis();
-        const double yawQ = std::atan2(QY - c.y, QX - c.x);
-        ASSERT_TRUE(pl.swingTo(yawQ, std::hypot(QX - c.x, QY - c.y), LIFT, true, -1));
-    }
-    show("over tomb");
-    pl.fix = vec3_t();
-    ASSERT_TRUE(pl.hover(queen, QX, QY, LIFT, 0.03, true, 2));
-    show("aimed");
-    ASSERT_TRUE(pl.lowerUntilResting(queen, QX, QY, 0.5, env("QRATE", 0.004)));
-    show("lowered");
-    printf("coffin carried %d frames\n", pl.frame - gripFrame);
-    ASSERT_TRUE(pl.releaseAndLift(CARRY));
-    show("released");
-    for (DynamicWorldObj* c : coffins)
-        printf("coffin %.3f %.3f %.3f up %.3f\n", c->pos().x, c->pos().y, c->pos().z, c->up().z);
-    if (pl.ctl.script)
-        fclose(pl.ctl.script);
+    ASSERT_TRUE(pl.grab(seal, 1.1, 0.52, 150));
+    ASSERT_TRUE(pl.lift(CARRY));
+    const double hang = crane.tip().z - seal->pos().z;
+    ASSERT_TRUE(pl.swingTo(-M_PI / 2, 1.75, CARRY, true, 1));
+    // the rims must come down round the walls: within a few cm
+    ASSERT_TRUE(pl.until(900, [&]() {
+        crane.squeeze();
+        return pl.steadyOver(seal, 2.0, -2.0, SEAL_Z + hang + 0.12, 0.01);
+    }));
+    ASSERT_TRUE(pl.lowerSteady(seal, 2.0, -2.0, SEAL_Z + hang - 0.06, 0.002));
+    report("the tomb is closed");
+    ASSERT_TRUE(pl.releaseAndLift(seal, CARRY));
+    pl.wait(60);
+
+    printf("endGame after %d frames; slab %.3f %.3f %.3f; coffins %.3f %.3f %.3f and %.3f %.3f %.3f\n",
+           pl.endFrame, seal->pos().x, seal->pos().y, seal->pos().z, pharaoh->pos().x, pharaoh->pos().y,
+           pharaoh->pos().z, queen->pos().x, queen->pos().y, queen->pos().z);
+    ASSERT_EQ(1, Endings::count());
+    EXPECT_EQ(1, Endings::win());
+    EXPECT_EQ(9, Endings::level());
+    EXPECT_GT(pl.endFrame, 0);
+    EXPECT_LT(pl.endFrame, limit);
+    EXPECT_GT(pl.lowestTruck, 0.2) << "the truck kept to the paved way";
+    EXPECT_NEAR(SEAL_Z, seal->pos().z, 0.005);
 }
 
 } // namespace
-namespace {
-TEST_F(LuxorTest, ExploreDrop) {
-    const double pts[][2] = {{0.25, -0.25}, {0.2, -0.2}, {-1, -0.25}, {0.25, 1.5}, {-2, 0}};
-    for (auto& p : pts) {
-        restart();
-        place(seal, p[0], p[1], 0.8);
-        run(240);
-        printf("drop at %.2f %.2f -> %.3f %.3f %.3f up %.3f\n", p[0], p[1], seal->pos().x, seal->pos().y, seal->pos().z, seal->up().z);
-    }
-}
-}
-namespace {
-TEST_F(LuxorTest, ExploreCoffinGrip) {
-    for (double cz = env("CZ0", 0.76); cz < env("CZ1", 0.87); cz += env("CZS", 0.04)) {
-        restart();
-        run(10);
-        shiftTruck(9.0, -0.2, 0);
-        run(60);
-        luxor::Player pl(truck, 100000);
-        luxor::CraneOp& crane = pl.crane;
-        DynamicWorldObj* queen = coffins[1];
-        crane.maxRotate = 0.35;
-        crane.squeezeLever = env("SQ", -0.5);
-        bool ok = pl.swingTo(M_PI / 2, 1.6, 1.4, false);
-        ok = ok && pl.hover(crane.crane()->grapple, 3.0, 1.5, 1.1, 0.01, false);
-        ok = ok && pl.until(400, [&]() { return crane.jawTo(1.2); });
-        pl.ctl.lever(Controls::GRAPPLE, 0);
-        ok = ok && pl.until(600, [&]() { return crane.tipTo(vec3_t(3.0f + pl.fix.x, 1.5f + pl.fix.y, cz), crane.elevation()); });
-        pl.wait(30);
-        pl.close(150);
-        const double jaw = crane.jaw();
-        for (int i = 0; i < (int)env("SLOWLIFT", 0); ++i) {
-            crane.squeeze();
-            pl.ctl.lever(Controls::BEND, env("LIFTLEVER", 0.45));
-            pl.step();
-        }
-        pl.ctl.lever(Controls::BEND, 0);
-        ok = ok && pl.until(600, [&]() { crane.squeeze(); return crane.tipTo(vec3_t(3.0f + pl.fix.x, 1.5f + pl.fix.y, env("LIFTZ", 1.4)), crane.elevation()); });
-        pl.wait(60);
-        const double hang = crane.tip().z - queen->pos().z, up = queen->up().z;
-        for (int i = 0; i < (int)env("HOLD", 0); ++i) {
-            crane.squeeze();
-            pl.step();
-            if (i % (int)env("HOLDEVERY", 60) == 0) {
-                const vec3_t q = queen->pos(), t = crane.tip();
-                printf("   hold %d gap %.3f up %.3f fwd %.3f %.3f %.3f q %.3f %.3f %.3f tip %.3f %.3f %.3f jaw %.3f held %d\n", i, t.z - q.z, queen->up().z, queen->fwd().x, queen->fwd().y, queen->fwd().z, q.x, q.y, q.z, t.x, t.y, t.z, crane.jaw(), crane.held() == queen);
-            }
-        }
-        crane.maxRotate = env("MAXROT", 0.35);
-        crane.rotGain = env("ROTGAIN", 3);
-        crane.rotSlew = env("ROTSLEW", 0.02);
-        ok = ok && pl.swingTo(0, 1.6, 1.4, true);
-        const double up1 = queen->up().z;
-        ok = ok && pl.swingTo(-M_PI / 2, 1.6, 1.4, true);
-        const double up2 = queen->up().z;
-        pl.wait(120);
-        printf("  up after swings %.3f %.3f, rest %.3f\n", up1, up2, queen->up().z);
-        int held = 0;
-        for (int i = 0; i < 60; ++i) { crane.squeeze(); pl.ctl.lever(Controls::BEND, -0.6); pl.step(); held += crane.held() == queen; }
-        for (int i = 0; i < 60; ++i) { crane.squeeze(); pl.ctl.lever(Controls::BEND, 1); pl.step(); held += crane.held() == queen; }
-        printf("cz %.2f ok %d jaw %.3f hang %.3f up %.3f | after shake held %d z %.3f up %.3f\n", cz, ok, jaw, hang, up, held, queen->pos().z, queen->up().z);
-    }
-}
-}
-#include "contact.h"
-namespace {
-struct Probe {
-    static DynamicWorldObj*& target() { static DynamicWorldObj* t = nullptr; return t; }
-    static int& n() { static int k = 0; return k; }
-    static void obs(const dContact& c, dGeomID o1, dGeomID o2) {
-        WorldObj* a = (WorldObj*)dGeomGetData(o1); WorldObj* b = (WorldObj*)dGeomGetData(o2);
-        if ((a == target() || b == target()) && n() < 40) {
-            WorldObj* other = a == target() ? b : a;
-            printf("    contact %s pos %.3f %.3f %.3f n %.2f %.2f %.2f depth %.4f\n", other->name, c.geom.pos[0], c.geom.pos[1], c.geom.pos[2], c.geom.normal[0], c.geom.normal[1], c.geom.normal[2], c.geom.depth);
-            ++n();
-        }
-    }
-};
-TEST_F(LuxorTest, ExploreCoffinContacts) {
-    const double cz = env("CZ", 0.78);
-    run(10);
-    shiftTruck(9.0, -0.2, 0);
-    run(60);
-    luxor::Player pl(truck, 100000);
-    luxor::CraneOp& crane = pl.crane;
-    DynamicWorldObj* queen = coffins[1];
-    crane.maxRotate = 0.35;
-    bool ok = pl.swingTo(M_PI / 2, 1.6, 1.4, false);
-    ok = ok && pl.hover(crane.crane()->grapple, 3.0, 1.5, 1.1, 0.01, false);
-    ok = ok && pl.until(400, [&]() { return crane.jawTo(1.2); });
-    pl.ctl.lever(Controls::GRAPPLE, 0);
-    ok = ok && pl.until(600, [&]() { return crane.tipTo(vec3_t(3.0f + pl.fix.x, 1.5f + pl.fix.y, cz), crane.elevation()); });
-    pl.wait(30);
-    pl.close(150);
-    const vec3_t r = crane.ring();
-    printf("ring %.3f %.3f %.3f jaw %.3f coffin %.3f %.3f %.3f\n", r.x, r.y, r.z, crane.jaw(), queen->pos().x, queen->pos().y, queen->pos().z);
-    Probe::target() = queen;
-    contact_setObserver(Probe::obs);
-    crane.squeeze();
-    pl.step();
-    contact_setObserver(nullptr);
-    ok = ok && pl.until(600, [&]() { crane.squeeze(); return crane.tipTo(vec3_t(3.0f + pl.fix.x, 1.5f + pl.fix.y, 1.4), crane.elevation()); });
-    pl.wait(60);
-    const vec3_t r2 = crane.ring();
-    printf("lifted ring %.3f %.3f %.3f jaw %.3f coffin %.3f %.3f %.3f\n", r2.x, r2.y, r2.z, crane.jaw(), queen->pos().x, queen->pos().y, queen->pos().z);
-    Probe::n() = 0;
-    contact_setObserver(Probe::obs);
-    crane.squeeze();
-    pl.step();
-    contact_setObserver(nullptr);
-}
-}
