@@ -192,10 +192,10 @@ void expectMassOfBox(dBodyID body, dReal density, dReal x, dReal y, dReal z, con
 
 TEST_F(PropTest, EveryClassBuildsItsBodyMassAndGeomsAsSpecified) {
     const dReal pos[3] = {1.5, -2.0, 3.25};
-    for (const PropSpec& spec : propSpecs()) {
-        SCOPED_TRACE(spec.cls);
-        DynamicWorldObj* obj = spec.make(world, space, pos);
-        EXPECT_EQ(spec.model, obj->geomdesc);
+    for (const PropSpec& ps : propSpecs()) {
+        SCOPED_TRACE(ps.cls);
+        DynamicWorldObj* obj = ps.make(world, space, pos);
+        EXPECT_EQ(ps.model, obj->geomdesc);
         EXPECT_EQ(obj, dBodyGetData(obj->body));
         const dReal* bp = dBodyGetPosition(obj->body);
         EXPECT_EQ(pos[0], bp[0]);
@@ -203,19 +203,19 @@ TEST_F(PropTest, EveryClassBuildsItsBodyMassAndGeomsAsSpecified) {
         EXPECT_EQ(pos[2], bp[2]);
         const dReal* bq = dBodyGetQuaternion(obj->body);
         EXPECT_EQ(1.0, bq[0]);
-        expectMassOfBox(obj->body, spec.density, spec.mx, spec.my, spec.mz, spec.cls);
+        expectMassOfBox(obj->body, ps.density, ps.mx, ps.my, ps.mz, ps.cls);
 
         const std::vector<dGeomID> geoms = geomsOf(obj->body);
-        ASSERT_EQ(spec.geoms.size(), geoms.size());
+        ASSERT_EQ(ps.geoms.size(), geoms.size());
         dSpaceID own = nullptr;
         for (size_t i = 0; i < geoms.size(); ++i) {
             SCOPED_TRACE(i);
             const dGeomID g = geoms[i];
-            const GeomSpec& w = spec.geoms[i];
+            const GeomSpec& w = ps.geoms[i];
             EXPECT_EQ(obj, dGeomGetData(g));
             EXPECT_EQ(w.cat, dGeomGetCategoryBits(g));
             EXPECT_EQ(w.coll, dGeomGetCollideBits(g));
-            if (spec.ownSpace) {
+            if (ps.ownSpace) {
                 own = own ? own : dGeomGetSpace(g);
                 EXPECT_EQ(own, dGeomGetSpace(g));
                 EXPECT_EQ((dGeomID)space, (dGeomID)dGeomGetSpace((dGeomID)own));
