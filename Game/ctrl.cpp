@@ -40,7 +40,6 @@ bool soundEnabled = true;
 bool instructionShown = false;
 float timeSinceEndGame = -1.0f;
 bool gameWon = false;
-int lastResult = -1;
 
 double prvStamp = 0;
 float lowPassPeriod = 1.0f / 60;
@@ -50,7 +49,7 @@ int fps = 0;
 
 double (*clockFn)() = nullptr;
 bool drawEnabled = true;
-double lastSim = 0, lastDraw = 0;
+double lastSim = 0;
 
 double monotonic() {
     timespec ts;
@@ -131,7 +130,6 @@ void onRestart(const char* msg) {
 void onEndGame(const char* msg) {
     timeSinceEndGame = 0;
     gameWon = nfy_int(msg, "win") != 0;
-    lastResult = gameWon ? 1 : 0;
 }
 
 void onSettingsTouch(const char* msg) {
@@ -413,7 +411,6 @@ void ctrl_drawShadow() {
 }
 
 void ctrl_drawFrame() {
-    const double t0 = monotonic();
     bool measured;
     const float dt = elapsed(measured);
     framepacing(measured, dt);
@@ -426,15 +423,12 @@ void ctrl_drawFrame() {
         if (drawEnabled)
             drawMenu();
     } else {
+        const double t0 = monotonic();
         if (wld_created)
             simulate();
-        const double t1 = monotonic();
-        lastSim = t1 - t0;
+        lastSim = monotonic() - t0;
         drawGame(dt);
-        lastDraw = monotonic() - t1;
-        return;
     }
-    lastDraw = monotonic() - t0;
 }
 
 void ctrl_drawPointer(float x, float y) {
@@ -497,10 +491,8 @@ void ctrl_setClock(double (*clock)()) {
 }
 void ctrl_setDrawEnabled(bool on) { drawEnabled = on; }
 double ctrl_lastSimSeconds() { return lastSim; }
-double ctrl_lastDrawSeconds() { return lastDraw; }
 bool ctrl_soundEnabled() { return soundEnabled; }
 bool ctrl_slowMode() { return slowMode; }
 int ctrl_fps() { return fps; }
 float ctrl_timeSinceEndGame() { return timeSinceEndGame; }
 bool ctrl_gameWon() { return gameWon; }
-int ctrl_lastResult() { return lastResult; }

@@ -18,9 +18,8 @@ void ctrl_openSettings();
 void ctrl_setClock(double (*clock)());
 // With drawing off, frames still simulate but issue no GL calls (headless runs).
 void ctrl_setDrawEnabled(bool on);
-// Wall time of the last frame's simulation and drawing, in seconds.
+// Wall time of the last frame's simulation, in seconds.
 double ctrl_lastSimSeconds();
-double ctrl_lastDrawSeconds();
 
 // State readers for the host, the runner and tests.
 bool ctrl_soundEnabled();
@@ -28,5 +27,3 @@ bool ctrl_slowMode();
 int ctrl_fps();
 float ctrl_timeSinceEndGame();
 bool ctrl_gameWon();
-// Result of the last "endGame" seen since start-up: -1 none, 0 lost, 1 won.
-int ctrl_lastResult();
