@@ -15,6 +15,7 @@
 #include "boxobj.h"
 #include "crane.h"
 #include "geomdb.h"
+#include "levelkit.h"
 #include "glfixture.h"
 #include "grapple.h"
 #include "nfy.h"
@@ -24,17 +25,10 @@
 
 namespace luxor {
 
-inline double clampd(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-inline double wrap(double a) {
-    while (a > M_PI)
-        a -= 2 * M_PI;
-    while (a < -M_PI)
-        a += 2 * M_PI;
-    return a;
-}
-
-inline bool finite(const vec3_t& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+using levelkit::clampd;
+using levelkit::Controls;
+using levelkit::finite;
+using levelkit::wrap;
 
 // The lowest point of a box with half sizes (hx, hy, hz) whose centre sits
 // at (0, 0, dz) in o's frame.
@@ -151,43 +145,6 @@ class LuxorFixture : public GLTest {
     DynamicWorldObj* coffins[2] = {nullptr, nullptr};
     DynamicWorldObj* seal = nullptr;
     int nCoffins = 0, nSeals = 0;
-};
-
-// The controls as the HUD and the input mapping post them; a control left
-// where it is posts nothing, as a resting hand does.
-class Controls {
-  public:
-    enum { ROTATE, ELEVATE, BEND, EXTEND, GRAPPLE };
-    void pedal(double s) { post("accelcontrol setting=%f", nullptr, s, last[5]); }
-    void wheel(double s) { post("steer setting=%f", nullptr, s, last[6]); }
-    void lever(int i, double s) { post("cranecontrol tag=%s setting=%f", tag(i), s, last[i]); }
-    void releaseAll() {
-        for (int i = 0; i < 5; ++i)
-            lever(i, 0);
-        pedal(0);
-        wheel(0);
-    }
-    static const char* tag(int i) {
-        static const char* tags[5] = {"rotate", "elevate", "bend", "extend", "grapple"};
-        return tags[i];
-    }
-
-  private:
-    void post(const char* fmt, const char* t, double s, double& prev) {
-        s = clampd(s, -1, 1);
-        if (std::fabs(s) < 0.002)
-            s = 0;
-        if (s == prev)
-            return;
-        prev = s;
-        char msg[96];
-        if (t)
-            snprintf(msg, sizeof(msg), fmt, t, s);
-        else
-            snprintf(msg, sizeof(msg), fmt, s);
-        nfy_msg(msg);
-    }
-    double last[7] = {0, 0, 0, 0, 0, 0, 0};
 };
 
 // Driving with the one pedal and the wheel.
