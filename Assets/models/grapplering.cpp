@@ -1,23 +1,15 @@
 // Grapple ring for four prongs: a drum of radius 0.15 from z 0.05 to 0.25 (the ring geom), with a
 // hinge lug under each prong slot (hinges at radius 0.15, z 0).
-#include "modelbuilder.h"
+#include "prongkit.h"
 
 JJ_MODEL(grapplering) {
-    const RGB yellow = RGB::hex(0xF5B800), dark = RGB::hex(0x34373C), steel = RGB::hex(0x8A9098);
-    b.color(yellow);
-    b.push();
-    b.translate(0, 0, 0.15);
-    b.cylinder(0.15, 0.2, 12);
-    b.pop();
-    // dark band round the drum and the rotator cap
+    const RGB dark = RGB::hex(0x34373C), steel = RGB::hex(0x8A9098);
+    grappleDrum(b);
+    // dark band round the drum
     b.color(dark);
     b.push();
     b.translate(0, 0, 0.08);
     b.cylinder(0.153, 0.03, 12, false);
-    b.pop();
-    b.push();
-    b.translate(0, 0, 0.255);
-    b.cylinder(0.07, 0.01, 8);
     b.pop();
     // hinge lugs
     b.color(steel);

@@ -1,19 +1,11 @@
 // Grapple head for two broad jaws: the drum of radius 0.15 from z 0.05 to 0.25 (the ring geom) on a
 // crossbar that carries the two jaw hinges (radius 0.15 to 0.17, z 0) along +-X.
-#include "modelbuilder.h"
+#include "prongkit.h"
 
 JJ_MODEL(grapplering2) {
-    const RGB yellow = RGB::hex(0xF5B800), dark = RGB::hex(0x34373C), steel = RGB::hex(0x8A9098);
-    b.color(yellow);
-    b.push();
-    b.translate(0, 0, 0.15);
-    b.cylinder(0.15, 0.2, 12);
-    b.pop();
+    const RGB dark = RGB::hex(0x34373C), steel = RGB::hex(0x8A9098);
+    grappleDrum(b);
     b.color(dark);
-    b.push();
-    b.translate(0, 0, 0.255);
-    b.cylinder(0.07, 0.01, 8);
-    b.pop();
     // crossbar and hinge brackets as wide as the jaws
     b.box(0.3, 0.16, 0.05, 0, 0, 0.025);
     b.color(steel);
